@@ -1,0 +1,22 @@
+// Entry text with verse links on its way into a module and back out.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/exception.h"
+#include "refs/verse_links.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kvx;
+    TZBBibleModule& bible = fuzz::StandardBible();
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string messages;
+    TVerseIndexLists index;
+    try {
+        ParseVerseLinks(text, bible, 7, messages, index);
+    } catch (const Exception&) {
+        // A stored link whose items are not numbers aborts the build with a message.
+    }
+    (void)VerseLinksToScriprefs(text);
+    return 0;
+}
