@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/settings.h"
-#include "app/settings_windows.h"
+#include "library/settings.h"
+#include "library/settings_windows.h"
 #include "app/splash_window.h"
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 #include "app/startup_forms.h"
-#include "app/startup_state.h"
-#include "app/update_check.h"
+#include "library/startup_state.h"
+#include "library/update_check.h"
 #include "platform/ansi_text.h"
 #include "platform/file_util.h"
 #include "platform/qt/desktop_services.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <string>
 
-#include "app/module_library.h"
+#include "library/module_library.h"
 #include "views/view_host.h"
 
 class QAction;

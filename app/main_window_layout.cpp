@@ -5,8 +5,8 @@
 #include <QDockWidget>
 #include <filesystem>
 
-#include "app/settings.h"
-#include "app/startup_files.h"
+#include "library/settings.h"
+#include "library/startup_files.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "views/bible_view.h"

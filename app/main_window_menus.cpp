@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <QTextBrowser>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "app/startup_forms.h"
-#include "app/startup_state.h"
-#include "app/update_check.h"
+#include "library/startup_state.h"
+#include "library/update_check.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/desktop_services.h"

@@ -8,8 +8,8 @@
 #include <QTextBrowser>
 
 #include "app/main_window.h"
-#include "app/settings.h"
-#include "app/startup_state.h"
+#include "library/settings.h"
+#include "library/startup_state.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/message_service.h"

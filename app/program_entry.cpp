@@ -9,10 +9,10 @@
 
 #include "app/main_window.h"
 #include "app/screenshot_run.h"
-#include "app/settings.h"
-#include "app/startup_files.h"
+#include "library/settings.h"
+#include "library/startup_files.h"
 #include "app/startup_forms.h"
-#include "app/update_check.h"
+#include "library/update_check.h"
 #include "platform/exception.h"
 #include "platform/qt/app_folders.h"
 #include "platform/qt/desktop_services.h"

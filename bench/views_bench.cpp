@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/module_library.h"
-#include "app/settings.h"
+#include "library/module_library.h"
+#include "library/settings.h"
 #include "platform/qt/message_service.h"
 #include "views/bible_view.h"
-#include "views/passage_page.h"
+#include "render/passage_page.h"
 #include "tests/support/fixtures.h"
 #include "views/view_host.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "engine/bible_module_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "modules/resource_builder.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "platform/profile_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

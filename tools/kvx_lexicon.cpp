@@ -5,7 +5,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 #include "platform/ansi_text.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 #include "engine/bible_module.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"

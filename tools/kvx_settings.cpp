@@ -2,7 +2,7 @@
 // after reading the user's file (or another one) over the defaults.
 #include <iostream>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/user_folders.h"

@@ -18,12 +18,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/module_library.h"
-#include "app/settings.h"
+#include "library/module_library.h"
+#include "library/settings.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "render/export_procs.h"
-#include "views/passage_format.h"
+#include "render/passage_format.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 

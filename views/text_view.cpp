@@ -19,7 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
-#include "app/startup_state.h"
+#include "library/startup_state.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/message_service.h"

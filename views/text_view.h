@@ -15,13 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "engine/bible_module.h"
 #include "engine/paragraph_map.h"
 #include "engine/search_keys.h"
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
-#include "views/passage_page.h"
+#include "render/passage_page.h"
 
 class QComboBox;
 

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "app/settings_windows.h"
+#include "library/settings_windows.h"
 #include "app/startup_forms.h"
 #include "platform/user_folders.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "library/settings.h"
 #include "platform/qt/desktop_services.h"
 #include "platform/qt/error_display.h"
 #include "platform/qt/message_service.h"
-#include "tests/app/app_fixtures.h"
+#include "tests/library/library_fixtures.h"
 
 namespace kvx::test {
 

@@ -11,11 +11,11 @@
 #include <climits>
 #include <filesystem>
 
-#include "app/settings_windows.h"
-#include "app/startup_files.h"
+#include "library/settings_windows.h"
+#include "library/startup_files.h"
 #include "app/startup_forms.h"
-#include "app/startup_state.h"
-#include "app/update_check.h"
+#include "library/startup_state.h"
+#include "library/update_check.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 #include "tests/app/main_window_harness.h"

@@ -7,7 +7,7 @@
 #include <QProcess>
 
 #include "app/screenshot_run.h"
-#include "app/settings.h"
+#include "library/settings.h"
 #include "platform/file_util.h"
 #include "platform/qt/single_instance.h"
 #include "tests/app/main_window_harness.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "library/settings.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/run_kvx.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 #include "tests/app/main_window_harness.h"
 #include "tests/views/view_fixtures.h"
 #include "views/bible_view.h"

@@ -14,7 +14,7 @@
 #include <QTextBlock>
 #include <filesystem>
 
-#include "app/startup_state.h"
+#include "library/startup_state.h"
 #include "platform/exception.h"
 #include "tests/support/fixtures.h"
 #include "tests/views/view_fixtures.h"

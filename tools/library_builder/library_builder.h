@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 #include "tools/library_builder/progress.h"
 
 namespace kvx::library {

@@ -1,6 +1,6 @@
 // The sections the windows own: toolbars, the welcome flag, window placements and
 // history lists, and where the settings file lives.
-#include "app/settings_windows.h"
+#include "library/settings_windows.h"
 
 #include <cstdlib>
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/module_names.h"
-#include "app/settings_values.h"
+#include "library/module_names.h"
+#include "library/settings_values.h"
 #include "engine/bible_module.h"
 #include "engine/paragraph_map.h"
 #include "modules/resource_module.h"

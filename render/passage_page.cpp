@@ -1,7 +1,7 @@
 // Building the page of a list of verses: verse text through small print, hits,
 // Strong's links, footnotes and supplied words, then the layout of the display mode
 // (columns, paragraphs, comparison, plain lines) with the margin links.
-#include "views/passage_page.h"
+#include "render/passage_page.h"
 
 #include <algorithm>
 #include <cstdlib>

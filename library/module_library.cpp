@@ -1,5 +1,5 @@
 // Opening, ordering and registering the library's modules.
-#include "app/module_library.h"
+#include "library/module_library.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The start-up flags.
-#include "app/startup_state.h"
+#include "library/startup_state.h"
 
 namespace kvx {
 

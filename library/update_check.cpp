@@ -1,5 +1,5 @@
 // Version string, update page address and reminder arithmetic.
-#include "app/update_check.h"
+#include "library/update_check.h"
 
 #include <chrono>
 #include <vector>

@@ -10,38 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "render/display_options.h"
+
 namespace kvx {
 
-// A colour as the settings file stores it: 0x00BBGGRR for an RGB colour (red in the
-// low byte), 0xFF0000nn for the system colour nn. System colours stay in this form;
-// the user interface maps them to its palette when it draws.
-using TColor = int32_t;
-
-constexpr TColor RgbColor(int red, int green, int blue) { return red | green << 8 | blue << 16; }
-
-constexpr TColor kSystemColorFlag = static_cast<TColor>(0xFF000000);
-constexpr TColor SystemColor(int index) { return kSystemColorFlag | index; }
-constexpr bool IsSystemColor(TColor c) { return (static_cast<uint32_t>(c) & 0xFF000000u) == 0xFF000000u; }
-constexpr int SystemColorIndex(TColor c) { return static_cast<int>(static_cast<uint32_t>(c) & 0xFFu); }
-
-constexpr TColor kColorWindow = SystemColor(5);          // window background
-constexpr TColor kColorWindowText = SystemColor(8);      // window text
-constexpr TColor kColorBtnFace = SystemColor(15);        // button face
-constexpr TColor kColorBtnText = SystemColor(18);        // button text
-constexpr TColor kColorBtnHighlight = SystemColor(20);   // button highlight
-constexpr TColor kColorInfoText = SystemColor(23);       // tooltip text
-constexpr TColor kColorInfoBk = SystemColor(24);         // tooltip background
-
-constexpr TColor kColorYellow = RgbColor(0xFF, 0xFF, 0x00);
-constexpr TColor kColorPurple = RgbColor(0x80, 0x00, 0x80);
-constexpr TColor kColorGreen = RgbColor(0x00, 0x80, 0x00);
-constexpr TColor kColorTeal = RgbColor(0x00, 0x80, 0x80);
-constexpr TColor kColorOlive = RgbColor(0x80, 0x80, 0x00);
-constexpr TColor kColorBlue = RgbColor(0x00, 0x00, 0xFF);
-
-// Six upper-case hexadecimal digits, red first, from the colour's low three bytes. A
-// system colour is not resolved here: callers pass RGB colours.
-std::string ColorToHtml(TColor color);
 
 // A list as one line: items separated by commas; an item holding a space, a control
 // character, a comma or a double quote is quoted with inner quotes doubled. A list of

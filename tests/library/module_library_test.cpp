@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/module_library.h"
-#include "app/startup_files.h"
-#include "app/update_check.h"
-#include "tests/app/app_fixtures.h"
+#include "library/module_library.h"
+#include "library/startup_files.h"
+#include "library/update_check.h"
+#include "tests/library/library_fixtures.h"
 
 namespace kvx {
 namespace {

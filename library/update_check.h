@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/settings_values.h"
+#include "library/settings_values.h"
 
 namespace kvx {
 

@@ -1,5 +1,5 @@
 // Value encodings of the settings file: colours, comma text, sorted lists, dates.
-#include "app/settings_values.h"
+#include "library/settings_values.h"
 
 #include <cstdlib>
 

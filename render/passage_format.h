@@ -4,21 +4,11 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "engine/bible_module.h"
+#include "render/display_options.h"
 #include "modules/strongs_data.h"
 
 namespace kvx {
-
-struct TVerseExportFormat {
-    int Style = 0;  // 0 (A) to 9 (J)
-    bool IncludeBrackets = false;
-    bool IncludeFootnotes = false;
-    bool IncludeVersionTag = false;
-};
-
-// The "Export Format" settings.
-TVerseExportFormat VerseExportFormat(const TSettings& settings);
 
 // Verses first to last of the Bible, in the Bible's encoding. The HTML form takes
 // its supplied-word mode and colours (RGB) from bibleText; strongs may be null.

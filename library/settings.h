@@ -11,12 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings_values.h"
+#include "library/settings_values.h"
 #include "platform/profile_file.h"
 
 namespace kvx {
 
-inline constexpr int kDefaultFontSize = 10;
 inline constexpr int kBookmarkCount = 10;
 inline constexpr size_t kBookmarkModuleNameLength = 20;
 inline constexpr size_t kBookmarkEntryTitleLength = 70;
@@ -35,40 +34,6 @@ struct TDefaultFont {
     std::string MainFont;
     int32_t MainSize = kDefaultFontSize;
     bool operator==(const TDefaultFont&) const = default;
-};
-
-// Sections "Bible Text" and "VerseList Text". ParagraphMarks is not stored.
-struct TPropertiesBibleView {
-    bool ColumnMode = true;
-    bool ParaMode = false;
-    bool ParagraphMarks = true;
-    bool LinkCommentaries = true;
-    bool LinkDictionaries = true;
-    bool ShowEditLinks = true;
-    bool ShowFootnotes = false;
-    TColor BackgroundColor = kColorWindow;
-    TColor TextColor = kColorWindowText;
-    TColor NoteColumnColor = kColorWindow;  // equal to BackgroundColor: no note column colour
-    TColor FootnotesColor = kColorPurple;
-    TColor StrongsLinkColor = kColorGreen;
-    TColor CommentLinkColor = kColorTeal;
-    TColor DictLinkColor = kColorOlive;
-    int32_t ItalicsMode = 0;
-    std::string MainFont;
-    int32_t MainSize = kDefaultFontSize;
-    bool UseDefaultFont = true;
-    bool operator==(const TPropertiesBibleView&) const = default;
-};
-
-// Sections "Book Text" and "Cmt Text".
-struct TPropertiesResourceView {
-    TColor BackgroundColor = kColorWindow;
-    TColor TextColor = kColorWindowText;
-    TColor LinkColor = kColorBlue;
-    std::string MainFont;
-    int32_t MainSize = kDefaultFontSize;
-    bool UseDefaultFont = true;
-    bool operator==(const TPropertiesResourceView&) const = default;
 };
 
 // Sections "Bookmarks0" to "Bookmarks9"; the title is kept apart in BookmarkTitles.
@@ -109,10 +74,6 @@ public:
 private:
     std::vector<TReferenceSet> sets_;
 };
-
-// The verse lists' record differs from the Bible panel's: no margin links, no
-// paragraph marks.
-TPropertiesBibleView VerseListTextDefaults();
 
 // The whole store. A default-constructed TSettings holds the built-in defaults except
 // the default font name, which InitSettingsDefaults chooses from the installed fonts.
@@ -255,5 +216,8 @@ struct TDefaultTextSettings {
     TColor Text = kColorWindowText;
 };
 void ApplyDefaultTextSettings(TSettings& settings, const TDefaultTextSettings& text);
+
+// The "Export Format" settings as the copy formatter takes them.
+TVerseExportFormat VerseExportFormat(const TSettings& settings);
 
 }  // namespace kvx

@@ -1,6 +1,6 @@
 // The settings store: defaults, the stored form of every key, forgiving reading,
 // reference sets, history clearing, and writing that never loses the old file.
-#include "app/settings.h"
+#include "library/settings.h"
 
 #include <csignal>
 #include <filesystem>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_windows.h"
+#include "library/settings_windows.h"
 #include "platform/exception.h"
 #include "tests/support/fixtures.h"
 

@@ -1,5 +1,5 @@
 // Installations and users for the program's tests.
-#include "tests/app/app_fixtures.h"
+#include "tests/library/library_fixtures.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,13 +1,13 @@
 // Defaults, reading and writing of the settings store. One walk over the store names
 // every stored value with its section, key and kind, in the order the file is written;
 // reading and writing both follow it, so they cannot drift apart.
-#include "app/settings.h"
+#include "library/settings.h"
 
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
 
-#include "app/settings_windows.h"
+#include "library/settings_windows.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 
@@ -46,15 +46,6 @@ void TReferenceSets::Assign(std::vector<TReferenceSet> sets) {
     auto same = [](const TReferenceSet& a, const TReferenceSet& b) { return AnsiCompareText(a.Name, b.Name) == 0; };
     sets.erase(std::unique(sets.begin(), sets.end(), same), sets.end());
     sets_ = std::move(sets);
-}
-
-TPropertiesBibleView VerseListTextDefaults() {
-    TPropertiesBibleView p;
-    p.ParagraphMarks = false;
-    p.LinkCommentaries = false;
-    p.LinkDictionaries = false;
-    p.ShowEditLinks = false;
-    return p;
 }
 
 TSettings& Settings() {
@@ -390,6 +381,10 @@ void ApplyDefaultTextSettings(TSettings& settings, const TDefaultTextSettings& t
         p->LinkColor = text.ResourceLink;
     }
     settings.KeyHilightColor = text.Highlight;
+}
+
+TVerseExportFormat VerseExportFormat(const TSettings& s) {
+    return {s.VerseExportStyle, s.IncludeBrackets, s.IncludeFootnotes, s.IncludeVersionTag};
 }
 
 }  // namespace kvx

@@ -1,8 +1,8 @@
 // Verses copied in the ten styles, as the panes' copy commands write them.
 #include <gtest/gtest.h>
 
-#include "tests/views/view_fixtures.h"
-#include "views/passage_format.h"
+#include "tests/library/view_library.h"
+#include "render/passage_format.h"
 
 namespace kvx {
 namespace {

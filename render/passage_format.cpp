@@ -1,6 +1,6 @@
 // The copy styles: a heading reference, then the verses run on, one per line or one
 // per paragraph, with the reference before or after them.
-#include "views/passage_format.h"
+#include "render/passage_format.h"
 
 #include <cstdlib>
 
@@ -59,10 +59,6 @@ std::string StrongsWords(std::string text, bool html, const TZBStrongsDataModule
 }
 
 }  // namespace
-
-TVerseExportFormat VerseExportFormat(const TSettings& s) {
-    return {s.VerseExportStyle, s.IncludeBrackets, s.IncludeFootnotes, s.IncludeVersionTag};
-}
 
 std::string FormatPassage(int first, int last, const TZBBibleModule& bible, bool html,
                           const TVerseExportFormat& format, const TZBStrongsDataModule* strongs,

@@ -1,5 +1,5 @@
 // The window-owned sections of the settings file.
-#include "app/settings_windows.h"
+#include "library/settings_windows.h"
 
 #include <algorithm>
 

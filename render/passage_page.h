@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "engine/bible_module.h"
 #include "engine/paragraph_map.h"
 #include "engine/search_keys.h"
+#include "render/display_options.h"
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 

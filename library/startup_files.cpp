@@ -1,5 +1,5 @@
 // The required-files check.
-#include "app/startup_files.h"
+#include "library/startup_files.h"
 
 #include "platform/file_util.h"
 

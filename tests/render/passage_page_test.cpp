@@ -4,8 +4,8 @@
 
 #include "engine/bible_search.h"
 #include "platform/exception.h"
-#include "tests/views/view_fixtures.h"
-#include "views/passage_page.h"
+#include "tests/library/view_library.h"
+#include "render/passage_page.h"
 
 namespace kvx {
 namespace {

@@ -1,5 +1,5 @@
 // Value encodings of the settings file.
-#include "app/settings_values.h"
+#include "library/settings_values.h"
 
 #include <algorithm>
 #include <ctime>
@@ -10,18 +10,6 @@
 #include "platform/ansi_text.h"
 
 namespace kvx {
-
-std::string ColorToHtml(TColor color) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const uint32_t c = static_cast<uint32_t>(color);
-    std::string html;
-    for (int shift : {0, 8, 16}) {  // red, green, blue
-        const uint32_t byte = c >> shift & 0xFF;
-        html += kHex[byte >> 4];
-        html += kHex[byte & 0xF];
-    }
-    return html;
-}
 
 // The settings file quotes list items by the rules module files use.
 std::string CommaText(const std::vector<std::string>& items) { return JoinCommaText(items); }
