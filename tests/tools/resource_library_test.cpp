@@ -283,6 +283,22 @@ TEST(LexiconConversion, HebrewTransliterationsKeepTheirSuperscriptVowel) {
     EXPECT_EQ(lexicon.Titles[2199], "H02200");
 }
 
+TEST(LexiconConversion, TheTranslatorsRenderingsInBracesAreItalics) {
+    // As H7225 stands in the source: one rendering inside the source's own italics,
+    // the rest bare, one group holding a tag, and a stray closing brace.
+    const std::vector<TImpEntry> hebrew = Imp({
+        {"07225",
+         "<entryFree n=\"7225\"><orth>x</orth><def>the <hi rend=\"italic\">{first}</hi> in {place} {time} order; "
+         "chief ({-est}) {a <hi rend=\"bold\">great</hi> thing} end}</def></entryFree>"},
+        {"07226", "<entryFree n=\"7226\"><orth>y</orth><def>left {open</def></entryFree>"},
+    });
+    const TLexiconConversion lexicon = ConvertStrongsDictionary(hebrew, TStrongsLanguage::Hebrew);
+    EXPECT_EQ(lexicon.Articles[7224][1],
+              "<p>the <i><i>first</i></i> in <i>place</i> <i>time</i> order; chief (<i>-est</i>) <i>a <b>great</b> "
+              "thing</i> end}</p>");
+    EXPECT_EQ(lexicon.Articles[7225][1], "<p>left <i>open</i></p>");
+}
+
 // ---- a commentary's verse index ------------------------------------------------------
 
 // The bytes of a testament's index file as SWORD lays it out, each verse's record

@@ -66,6 +66,42 @@ bool ReadCrossReference(const TOsisToken& tag, const std::string& shown, CrossRe
     return ref.number > 0;
 }
 
+// The Hebrew dictionary marks the translators' renderings of a word with braces
+// ("the {first} in {place}"); readers see them in italics, as the printed dictionary
+// sets them. A group may hold tags, so the depth is kept across text tokens; one left
+// open is closed at the end of the article.
+class TRenderingMarks {
+public:
+    explicit TRenderingMarks(TOsisHtmlWriter& out) : out_(out) {}
+    void Text(const TOsisToken& t) {
+        size_t start = 0;
+        for (size_t i = 0; i < t.text.size(); ++i) {
+            const char c = t.text[i];
+            if (c != '{' && c != '}') continue;
+            if (c == '}' && depth_ == 0) continue;  // a stray closing brace is kept as text
+            Emit(t, start, i);
+            if (c == '{' && depth_++ == 0) out_.Html("<i>");
+            if (c == '}' && --depth_ == 0) out_.Html("</i>");
+            start = i + 1;
+        }
+        Emit(t, start, t.text.size());
+    }
+    void Finish() {
+        if (depth_ > 0) out_.Html("</i>");
+        depth_ = 0;
+    }
+
+private:
+    void Emit(const TOsisToken& t, size_t from, size_t to) {
+        if (from >= to) return;
+        TOsisToken piece = t;
+        piece.text = t.text.substr(from, to - from);
+        out_.Token(piece);
+    }
+    TOsisHtmlWriter& out_;
+    int depth_ = 0;
+};
+
 struct Entry {
     TStrongsEntry word;
     std::vector<std::string> article;
@@ -84,6 +120,7 @@ Entry ConvertEntry(std::string_view markup, TStrongsLanguage language) {
         return TOsisReferenceResult{};
     };
     TOsisHtmlWriter definition(options);
+    TRenderingMarks renderings(definition);
 
     // What the headword elements hold; the first of each kind is the headword's.
     enum class Field { None, Word, Writing, Transliteration, Pronunciation };
@@ -129,8 +166,10 @@ Entry ConvertEntry(std::string_view markup, TStrongsLanguage language) {
             }
             continue;
         }
-        definition.Token(t);
+        if (t.kind == TOsisToken::Kind::Text) renderings.Text(t);
+        else definition.Token(t);
     }
+    renderings.Finish();
     std::vector<std::string> body = definition.Finish();
 
     Entry entry;
