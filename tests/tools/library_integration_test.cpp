@@ -214,6 +214,10 @@ TEST_F(DefaultLibrary, StrongsDataAndLexicons) {
     EXPECT_EQ(hebrew.EntryTitles()[7224], "H07225");
     EXPECT_EQ(hebrew.FindEntry("H07225"), 7224);
     EXPECT_NE(hebrew.InfoText().find("James Strong"), std::string::npos);
+    // The translators' renderings are set in italics; no brace of the source is left.
+    const std::string beginning = hebrew.GetEntryText(7224);
+    EXPECT_NE(beginning.find("in <i>place</i> <i>time</i> order"), std::string::npos) << beginning;
+    EXPECT_EQ(beginning.find('{'), std::string::npos) << beginning;
 
     const std::string love = StrongsArticle("G26", &hebrew, &greek);
     EXPECT_NE(love.find("love, i.e. affection or benevolence"), std::string::npos) << love;
