@@ -1,6 +1,9 @@
 // Colours as HTML and the verse lists' display defaults.
 #include "render/display_options.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kvx {
 
 std::string ColorToHtml(TColor color) {
@@ -22,6 +25,65 @@ TPropertiesBibleView VerseListTextDefaults() {
     p.LinkDictionaries = false;
     p.ShowEditLinks = false;
     return p;
+}
+
+namespace {
+
+int Channel(TColor rgb, int shift) { return static_cast<int>((static_cast<uint32_t>(rgb) >> shift) & 0xFF); }
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+TColor Mix(TColor from, TColor to, double t) {
+    auto mix = [&](int shift) {
+        return static_cast<int>(std::lround(Channel(from, shift) * (1 - t) + Channel(to, shift) * t));
+    };
+    return RgbColor(mix(0), mix(8), mix(16));
+}
+
+}  // namespace
+
+double RelativeLuminance(TColor rgb) {
+    return 0.2126 * Linear(Channel(rgb, 0)) + 0.7152 * Linear(Channel(rgb, 8)) + 0.0722 * Linear(Channel(rgb, 16));
+}
+
+double ContrastRatio(TColor a, TColor b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor TextColorOn(TColor background) {
+    const TColor black = RgbColor(0, 0, 0), white = RgbColor(0xFF, 0xFF, 0xFF);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+TColor ReadableColor(TColor color, TColor background, double minRatio) {
+    if (ContrastRatio(color, background) >= minRatio) return color;
+    const TColor target = TextColorOn(background);
+    // The least move towards the target that reads; the target itself when nothing less does.
+    double low = 0, high = 1;
+    for (int step = 0; step < 20; ++step) {
+        const double mid = (low + high) / 2;
+        if (ContrastRatio(Mix(color, target, mid), background) >= minRatio) high = mid;
+        else low = mid;
+    }
+    return Mix(color, target, high);
+}
+
+TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TPropertiesBibleView resolved,
+                                          const TPropertiesBibleView& defaults) {
+    const TColor background = resolved.BackgroundColor;
+    auto adapt = [&](TColor TPropertiesBibleView::*member) {
+        if (stored.*member == defaults.*member) resolved.*member = ReadableColor(resolved.*member, background);
+    };
+    for (TColor TPropertiesBibleView::*member :
+         {&TPropertiesBibleView::TextColor, &TPropertiesBibleView::FootnotesColor,
+          &TPropertiesBibleView::StrongsLinkColor, &TPropertiesBibleView::CommentLinkColor,
+          &TPropertiesBibleView::DictLinkColor})
+        adapt(member);
+    return resolved;
 }
 
 }  // namespace kvx

@@ -79,6 +79,24 @@ struct TPropertiesResourceView {
 // paragraph marks.
 TPropertiesBibleView VerseListTextDefaults();
 
+// Readability of text on a background, measured as the contrast ratio of relative
+// luminances (1:1 to 21:1) on RGB colours (system colours resolved first).
+inline constexpr double kReadableContrast = 4.5;
+double RelativeLuminance(TColor rgb);
+double ContrastRatio(TColor a, TColor b);
+// Black or white, whichever reads better on the background.
+TColor TextColorOn(TColor background);
+// The colour when it reaches minRatio on the background; otherwise the same hue moved
+// towards black (on a light background) or white (on a dark one), just far enough.
+TColor ReadableColor(TColor color, TColor background, double minRatio = kReadableContrast);
+// A Bible pane's colours on the desktop's palette: resolved holds the stored colours
+// as RGB. Each colour whose stored value is still the built-in default (stored compared
+// with defaults) is made readable on the resolved background, so that the link,
+// footnote and note colours chosen for a light page also serve a dark theme. Colours
+// the user chose are left as they are.
+TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TPropertiesBibleView resolved,
+                                          const TPropertiesBibleView& defaults = TPropertiesBibleView{});
+
 // Section "Export Format": how verses are copied and exported.
 struct TVerseExportFormat {
     int Style = 0;  // 0 (A) to 9 (J)
