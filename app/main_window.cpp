@@ -26,6 +26,7 @@
 #include "platform/qt/error_display.h"
 #include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
+#include "platform/qt/window_activation.h"
 #include "platform/user_folders.h"
 #include "views/bible_view.h"
 #include "views/simple_resource_view.h"
@@ -367,14 +368,11 @@ void TMain::ShowWelcome() {
         context_.Help->ShowTopic(kQuickStartHelpTopic);
 }
 
-void TMain::BringToFront() {
+void TMain::BringToFront(const QString& token) {
     // A request that arrives after the close must not bring the window back: the
     // program would go on running with nothing left to save it.
     if (shutDown_) return;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    ActivateWindowWithToken(*this, token);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

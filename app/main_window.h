@@ -112,7 +112,8 @@ public:
 
     // A later start asked for this window: restore it from the task bar and bring it
     // to the front.
-    void BringToFront();
+    // Comes to the front for a later start, with the activation token the desktop gave it.
+    void BringToFront(const QString& token = QString());
 
 signals:
     // The first idle moment's work is done (layout applied, welcome answered).

@@ -62,6 +62,9 @@ bool PrepareDisplay(int argc, char** argv) {
 
 int RunProgram(int argc, char** argv) {
     if (!PrepareDisplay(argc, argv)) return 1;
+    // Read before the application object exists: Qt's X11 integration takes the startup
+    // id out of the environment when it starts.
+    const QString activationToken = StartupActivationToken();
     TGuardedApplication app(argc, argv);
     TProgramOptions options;
     try {
@@ -101,7 +104,7 @@ int RunProgram(int argc, char** argv) {
     // One running copy per settings folder: two would overwrite each other's settings.
     TSingleInstance instance(InstanceKey(ResolveSettingsLocation(context.ConfigFolder, context.ProgramPath).Folder));
     if (!instance.Acquire()) {
-        instance.ActivateRunningInstance();
+        instance.ActivateRunningInstance(2000, activationToken);
         if (!screenshot) return 0;
         // A screenshot was asked for and none will be taken: say so.
         std::cerr << "karvelindorax: another copy is running with these settings; it was brought to the front "

@@ -12,7 +12,44 @@
 namespace kvx {
 
 namespace {
-constexpr char kActivateMessage[] = "activate\n";
+constexpr char kActivateRequest[] = "activate";
+// Desktop tokens are a few dozen characters; anything longer is not one.
+constexpr int kMaxTokenLength = 512;
+
+bool IsTokenText(const QByteArray& token) {
+    if (token.size() > kMaxTokenLength) return false;
+    for (char c : token)
+        if (c <= ' ' || c > '~') return false;
+    return true;
+}
+}  // namespace
+
+QString StartupActivationToken() {
+    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const QByteArray token = qgetenv(name);
+        if (!token.isEmpty() && IsTokenText(token)) return QString::fromLatin1(token);
+    }
+    return {};
+}
+
+QByteArray ActivationRequest(const QString& token) {
+    const QByteArray bytes = token.toLatin1();
+    QByteArray line = kActivateRequest;
+    if (!token.isEmpty() && IsTokenText(bytes) && QString::fromLatin1(bytes) == token) line += ' ' + bytes;
+    return line + '\n';
+}
+
+bool ReadActivationRequest(const QByteArray& line, QString& token) {
+    token.clear();
+    if (!line.endsWith('\n')) return false;
+    const QByteArray body = line.chopped(1);
+    if (body == kActivateRequest) return true;
+    const QByteArray prefix = QByteArray(kActivateRequest) + ' ';
+    if (!body.startsWith(prefix)) return false;
+    const QByteArray value = body.mid(prefix.size());
+    if (value.isEmpty() || !IsTokenText(value)) return false;
+    token = QString::fromLatin1(value);
+    return true;
 }
 
 QString InstanceKey(const std::string& settingsFolder) {
@@ -56,11 +93,11 @@ bool TSingleInstance::Acquire() {
     return true;
 }
 
-bool TSingleInstance::ActivateRunningInstance(int timeoutMs) {
+bool TSingleInstance::ActivateRunningInstance(int timeoutMs, const QString& token) {
     QLocalSocket socket;
     socket.connectToServer(InstanceSocket(key_));
     if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(kActivateMessage);
+    socket.write(ActivationRequest(token));
     const bool sent = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     return sent;
@@ -71,8 +108,9 @@ void TSingleInstance::OnNewConnection() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto readRequest = [this, socket] {
             if (!socket->canReadLine()) return;
-            const QByteArray line = socket->readLine();
-            if (line == kActivateMessage) emit ActivationRequested();
+            const QByteArray line = socket->readLine(kMaxTokenLength + 64);
+            QString token;
+            if (ReadActivationRequest(line, token)) emit ActivationRequested(token);
             socket->disconnectFromServer();
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);

@@ -12,6 +12,16 @@ class QLockFile;
 
 namespace kvx {
 
+// The activation token a start was given by the desktop (XDG_ACTIVATION_TOKEN under
+// Wayland, DESKTOP_STARTUP_ID under X11); empty when it was given none. Read it before
+// the application object is made: the X11 integration removes it from the environment.
+QString StartupActivationToken();
+// The request a later start sends, and its reading: the token travels with it so that
+// the running copy may take the focus under focus-stealing prevention. A token is kept
+// only when it is short printable ASCII; a request that is not one gives nothing.
+QByteArray ActivationRequest(const QString& token);
+bool ReadActivationRequest(const QByteArray& line, QString& token);
+
 // The name all instance keys start from.
 inline constexpr const char* kInstanceMutexName = "Karvelindorax5_Mutex";
 
@@ -32,12 +42,14 @@ public:
     // True when this is the only running instance; it then listens for later starts.
     // A lock left behind by a copy that died is taken over.
     bool Acquire();
-    // Asks the running instance to come to the front; false when none answered.
-    bool ActivateRunningInstance(int timeoutMs = 2000);
+    // Asks the running instance to come to the front, handing on this start's
+    // activation token; false when none answered.
+    bool ActivateRunningInstance(int timeoutMs = 2000, const QString& token = QString());
 
 signals:
-    // A later start asked this instance to come to the front.
-    void ActivationRequested();
+    // A later start asked this instance to come to the front, with the token the
+    // desktop gave that start (may be empty).
+    void ActivationRequested(const QString& token);
 
 private:
     void OnNewConnection();

@@ -106,18 +106,49 @@ TEST(SingleInstance, ALaterStartAsksTheRunningOneToComeForward) {
         TSingleInstance first(key);
         ASSERT_TRUE(first.Acquire());
         bool activated = false;
-        QObject::connect(&first, &TSingleInstance::ActivationRequested, [&] { activated = true; });
+        QString received = "none";
+        QObject::connect(&first, &TSingleInstance::ActivationRequested, [&](const QString& token) {
+            activated = true;
+            received = token;
+        });
 
         TSingleInstance second(key);
         EXPECT_FALSE(second.Acquire());
-        EXPECT_TRUE(second.ActivateRunningInstance());
+        // The desktop's activation token travels with the request.
+        EXPECT_TRUE(second.ActivateRunningInstance(2000, "kwin-1234_TIME5678"));
         EXPECT_TRUE(WaitFor(activated));
+        EXPECT_EQ(received, "kwin-1234_TIME5678");
     }
     // The first one has gone: the next start is the running instance.
     TSingleInstance next(key);
     EXPECT_TRUE(next.Acquire());
     TSingleInstance nobody(key + "-other");
     EXPECT_FALSE(nobody.ActivateRunningInstance(200));
+}
+
+TEST(SingleInstance, ActivationRequestsCarryOnlyAPlainToken) {
+    struct Case {
+        QString token;
+        QByteArray line;
+    } cases[] = {
+        {"", "activate\n"},
+        {"abc-123_TIME42", "activate abc-123_TIME42\n"},
+        {"two words", "activate\n"},      // not a token: the request goes without it
+        {"line\nbreak", "activate\n"},
+        {QString(600, 'x'), "activate\n"},
+        {QString::fromUtf8("caf\xc3\xa9"), "activate\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ActivationRequest(c.token), c.line) << c.token.toStdString();
+        QString token = "stale";
+        EXPECT_TRUE(ReadActivationRequest(c.line, token));
+        EXPECT_EQ(token, c.line == "activate\n" ? QString() : c.token);
+    }
+    for (const QByteArray& bad : {QByteArray("activate"), QByteArray("activate \n"), QByteArray("quit\n"),
+                                  QByteArray("activate a b\n"), QByteArray("activatex\n")}) {
+        QString token;
+        EXPECT_FALSE(ReadActivationRequest(bad, token)) << bad.toStdString();
+    }
 }
 
 TEST(ProgramOptions, CommandLineAndProgramFolder) {
