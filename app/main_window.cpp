@@ -26,6 +26,7 @@
 #include "platform/qt/error_display.h"
 #include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
+#include "platform/exception.h"
 #include "platform/qt/window_activation.h"
 #include "platform/user_folders.h"
 #include "views/bible_view.h"
@@ -339,6 +340,12 @@ void TMain::OnFirstIdle() {
     emit FirstIdleDone();
 }
 
+void TMain::OpenUpdatePage() {
+    const std::string address = UpdatePageAddress(ProgramVersion());
+    if (context_.Desktop && context_.Desktop->OpenUrl(address)) return;
+    context_.Messages->Show(TMessageKind::Information, "", Format(kNoBrowserMessage, address.c_str()));
+}
+
 void TMain::ShowUpdateReminder() {
     TSettings& s = Settings();
     if (!updateReminder_ || !UpdateReminderDue(s.UpdateReminder, Today(), s.LastUpdateCheckDate, s.UpdateReminderInterval))
@@ -346,9 +353,7 @@ void TMain::ShowUpdateReminder() {
     updateReminder_->SetInterval(s.UpdateReminderInterval);
     s.LastUpdateCheckDate = Today();
     switch (context_.Messages->Exec(*updateReminder_)) {
-        case TFormCheckUpdateReminder::CheckNow:
-            if (context_.Desktop) context_.Desktop->OpenUrl(UpdatePageAddress(ProgramVersion()));
-            break;
+        case TFormCheckUpdateReminder::CheckNow: OpenUpdatePage(); break;
         case TFormCheckUpdateReminder::NeverRemind: s.UpdateReminder = false; break;
         default: break;
     }

@@ -114,6 +114,9 @@ public:
     // to the front.
     // Comes to the front for a later start, with the activation token the desktop gave it.
     void BringToFront(const QString& token = QString());
+    // "Check for Updates": opens the update page in the browser, or names its address
+    // when no browser starts.
+    void OpenUpdatePage();
 
 signals:
     // The first idle moment's work is done (layout applied, welcome answered).

@@ -133,9 +133,7 @@ void TMain::CreateMenus() {
                 if (context_.Help) context_.Help->ShowTopic(kQuickStartHelpTopic);
             });
     help->addSeparator();
-    connect(AddAction(help, "Check for Updates"), &QAction::triggered, this, [this] {
-        if (context_.Desktop) context_.Desktop->OpenUrl(UpdatePageAddress(ProgramVersion()));
-    });
+    connect(AddAction(help, "Check for Updates"), &QAction::triggered, this, &TMain::OpenUpdatePage);
 }
 
 void TMain::RebuildLibraryMenus() {

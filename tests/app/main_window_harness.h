@@ -19,9 +19,10 @@ class TRecordingDesktop : public TDesktop {
 public:
     bool OpenUrl(const std::string& url) override {
         Opened.push_back(url);
-        return true;
+        return BrowserWorks;
     }
     std::vector<std::string> Opened;
+    bool BrowserWorks = true;
 };
 
 class TProgramRun {

@@ -388,6 +388,12 @@ TEST(MainWindow, TheUpdateReminderAndTheWelcomeWindowAnswerTheirButtons) {
         // No help is installed: the user is told which topic was asked for.
         ASSERT_EQ(run.Messages.Messages().size(), 1u);
         EXPECT_EQ(run.Messages.Messages()[0].Text.rfind("Help topic 1020 cannot be shown", 0), 0u);
+        // Without a browser the address is shown, not lost on a terminal nobody reads.
+        run.Desktop.BrowserWorks = false;
+        run.Main().OpenUpdatePage();
+        ASSERT_EQ(run.Messages.Messages().size(), 2u);
+        EXPECT_EQ(run.Messages.Messages()[1].Text,
+                  "No web browser could be started. The update page is:\n" + UpdatePageAddress(ProgramVersion()));
     }
     {
         TInstallation install;
