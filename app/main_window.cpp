@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
-#include <climits>
 #include <filesystem>
 #include <optional>
 
+#include "library/active_resources.h"
 #include "library/settings.h"
 #include "library/settings_windows.h"
 #include "app/splash_window.h"
@@ -71,18 +71,6 @@ std::optional<QRect> FitOnScreen(const QRect& rect) {
         return QRect(rect.topLeft(), QSize(std::min(rect.width(), area.width()), std::min(rect.height(), area.height())));
     }
     return std::nullopt;
-}
-
-// A saved entry index: a decimal integer, or fallback when the text is not one.
-int ParseEntryIndex(const std::string& text, int fallback) {
-    try {
-        size_t used = 0;
-        const long value = std::stol(text, &used);
-        if (used != text.size() || value < INT32_MIN || value > INT32_MAX) return fallback;
-        return static_cast<int>(value);
-    } catch (const std::exception&) {
-        return fallback;
-    }
 }
 
 }  // namespace
@@ -182,50 +170,12 @@ bool TMain::RunStartupSequence() {
     ApplyLayoutLock();
     ApplyDisplaySettings();
 
-    SetSplashStatus("Initializing");
-    try {
-        library_.LoadParagraphMap(context_.ProgramFolder + kParagraphMapFile);
-    } catch (const std::exception&) {
-        Fail(kParagraphMapMessage);
+    const TInstallationLoad load = library_.LoadInstallation(
+        {context_.ProgramFolder, userModuleFolder_}, [this](const char* status) { SetSplashStatus(status); });
+    if (!load.Loaded()) {
+        Fail(load.Message);
         return false;
     }
-    library_.LoadDevotionIndex(context_.ProgramFolder + kDevotionIndexFile);
-
-    SetSplashStatus("Initializing Strong's Data");
-    const std::string strongsFile = context_.ProgramFolder + kStrongsDataFile;
-    if (!FileExists(strongsFile)) {
-        // The folder and the message run together: the message starts with the file's name.
-        Fail(context_.ProgramFolder + kStrongsDataMissingSuffix);
-        return false;
-    }
-    try {
-        library_.OpenStrongsData(strongsFile);
-    } catch (const std::exception& e) {
-        // A damaged file would break every Strong's look-up later; say so now.
-        Fail(e.what());
-        return false;
-    }
-
-    SetSplashStatus("Initializing Bibles");
-    library_.LoadBibleFolder(context_.ProgramFolder + kModulesFolder);
-    library_.LoadBibleFolder(userModuleFolder_);
-    if (!library_.ChooseKJVBible()) {
-        Fail(kNoKJVMessage);
-        return false;
-    }
-    library_.OrderBibles();
-
-    const std::string folders[] = {context_.ProgramFolder + kModulesFolder, context_.ProgramFolder + kUserBooksFolder,
-                                   userModuleFolder_};
-    SetSplashStatus("Initializing Books");
-    for (const std::string& folder : folders) library_.LoadBookFolder(folder);
-    library_.OrderBooks();
-    library_.FindSpecialModules();
-
-    SetSplashStatus("Initializing Commentaries");
-    for (const std::string& folder : folders) library_.LoadCommentaryFolder(folder);
-    library_.OrderCommentaries();
-    library_.CollectUserCommentaries();
 
     SetSplashStatus("Initializing");
     library_.ApplyModuleFlags(Settings().HiddenTabs, Settings().ExcludeFromLinking);
@@ -256,12 +206,11 @@ void TMain::ApplyDisplaySettings() {
 
 void TMain::RestoreLastPositions() {
     TSettings& s = Settings();
-    const auto& items = s.ActiveResources;
-    const bool usable = items.size() > 4;
+    const TActiveResources active = TActiveResources::Read(s.ActiveResources);
     const auto& bibles = library_.BibleModules();
 
     int bibleIndex = library_.IndexOfBible(library_.KJVBible());
-    if (usable && !items[0].empty()) bibleIndex = LastIndexOf(bibles, items[0]);
+    if (!active.Bible.empty()) bibleIndex = LastIndexOf(bibles, active.Bible);
     bibleView_->SelectBibleTab(bibleIndex);
 
     if (s.StartupVerse == 1) {
@@ -280,11 +229,10 @@ void TMain::RestoreLastPositions() {
     const auto& books = library_.BookModules();
     if (!books.empty()) {
         bookView_->SetModules(Pointers(books), library_.KJVBible());
-        if (usable && !items[3].empty() && library_.BooksByAbbreviation().Contains(items[3])) {
-            const int index = LastIndexOf(books, items[3]);
-            int entry = ParseEntryIndex(items[4], 0);
-            if (entry < 0 || entry >= books[static_cast<size_t>(index)]->EntryCount()) entry = 0;
-            bookView_->ShowEntry(index, entry);
+        if (!active.Book.empty() && library_.BooksByAbbreviation().Contains(active.Book)) {
+            const int index = LastIndexOf(books, active.Book);
+            const int count = books[static_cast<size_t>(index)]->EntryCount();
+            bookView_->ShowEntry(index, EntryWithin(active.BookEntry, count, 0));
             bookView_->SetScrollPosition(s.DocPosBook);
         } else {
             bookView_->ShowEntry(0, 0);
@@ -295,11 +243,10 @@ void TMain::RestoreLastPositions() {
     if (!commentaries.empty()) {
         commentaryView_->SetModules(Pointers(commentaries), library_.KJVBible());
         const int verseEntry = bibleView_->CurrentVerse() - 1;
-        if (usable && !items[1].empty() && library_.CommentariesByAbbreviation().Contains(items[1])) {
-            const int index = LastIndexOf(commentaries, items[1]);
-            int entry = ParseEntryIndex(items[2], -1);
-            if (entry < 0 || entry >= commentaries[static_cast<size_t>(index)]->EntryCount()) entry = verseEntry;
-            commentaryView_->ShowEntry(index, entry);
+        if (!active.Commentary.empty() && library_.CommentariesByAbbreviation().Contains(active.Commentary)) {
+            const int index = LastIndexOf(commentaries, active.Commentary);
+            const int count = commentaries[static_cast<size_t>(index)]->EntryCount();
+            commentaryView_->ShowEntry(index, EntryWithin(active.CommentaryEntry, count, verseEntry));
             commentaryView_->SetScrollPosition(s.DocPosCommentary);
         } else {
             commentaryView_->ShowEntry(0, verseEntry);
@@ -408,20 +355,23 @@ void TMain::ShutDown() {
     s.HiddenTabs = library_.HiddenTabNames();
     if (bibleView_->CurrentVerse() > 0) s.LastBibleVerse = bibleView_->CurrentVerse();
 
-    s.ActiveResources.clear();
-    const TZBBibleModule* shown = bibleView_->CurrentBible();
-    s.ActiveResources.push_back(shown ? shown->Abbreviation() : std::string());
+    TActiveResources active;
+    if (const TZBBibleModule* shown = bibleView_->CurrentBible()) active.Bible = shown->Abbreviation();
     s.DocPosBible = bibleView_->ScrollPosition();
     s.DocPosBook = library_.BookModules().empty() ? 0 : bookView_->ScrollPosition();
     s.DocPosCommentary = library_.CommentaryModules().empty() ? 0 : commentaryView_->ScrollPosition();
-    for (TSimpleResourceView* view : {commentaryView_, bookView_}) {
-        const TZBDictionaryModule* module = view->CurrentModule();
-        s.ActiveResources.push_back(module ? module->Abbreviation() : std::string());
-        s.ActiveResources.push_back(module ? std::to_string(view->CurrentEntry()) : std::string());
+    if (const TZBDictionaryModule* commentary = commentaryView_->CurrentModule()) {
+        active.Commentary = commentary->Abbreviation();
+        active.CommentaryEntry = commentaryView_->CurrentEntry();
+    }
+    if (const TZBDictionaryModule* book = bookView_->CurrentModule()) {
+        active.Book = book->Abbreviation();
+        active.BookEntry = bookView_->CurrentEntry();
     }
     library_.UpdateExcludeFromLinking(s.ExcludeFromLinking);
     // No verse list is open.
-    s.ActiveResources.push_back(kReferenceBibleAbbreviation);
+    active.VerseListBible = kReferenceBibleAbbreviation;
+    s.ActiveResources = active.Write();
 
     SaveSettingsFile();
 }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QTextBrowser>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "library/module_library.h"
@@ -25,30 +24,19 @@
 namespace kvx {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kPsalms = 19;
 constexpr int kPsalm119 = 119;
 
-fs::path LibraryFolder() { return test::DefaultLibraryFolder({"Modules/KJV.zb5bible", "stgdat.zb4"}); }
+// Ends in '/'; empty when there is no library.
+std::string LibraryFolder() { return test::DefaultLibraryFolder({"Modules/KJV.zb5bible", "stgdat.zb4"}); }
 
 TModuleLibrary* Library() {
     static std::unique_ptr<TModuleLibrary> library = []() -> std::unique_ptr<TModuleLibrary> {
-        const fs::path folder = LibraryFolder();
+        const std::string folder = LibraryFolder();
         if (folder.empty()) return nullptr;
         auto loaded = std::make_unique<TModuleLibrary>();
-        const std::string modules = (folder / "Modules").string() + "/";
-        loaded->LoadParagraphMap((folder / "pmap.dat").string());
-        loaded->OpenStrongsData((folder / "stgdat.zb4").string());
-        loaded->LoadBibleFolder(modules);
-        if (!loaded->ChooseKJVBible()) return nullptr;
-        loaded->OrderBibles();
-        loaded->LoadBookFolder(modules);
-        loaded->OrderBooks();
-        loaded->FindSpecialModules();
-        loaded->LoadCommentaryFolder(modules);
-        loaded->OrderCommentaries();
-        loaded->CollectUserCommentaries();
+        // The default library is a program folder; there are no user modules.
+        if (!loaded->LoadInstallation({folder, ""}).Loaded()) return nullptr;
         return loaded;
     }();
     return library.get();

@@ -5,12 +5,66 @@
 #include <filesystem>
 #include <fstream>
 
+#include "library/startup_files.h"
 #include "platform/ansi_text.h"
+#include "platform/file_util.h"
 
 namespace kvx {
 
 TModuleLibrary::TModuleLibrary() = default;
 TModuleLibrary::~TModuleLibrary() = default;
+
+TInstallationLoad TModuleLibrary::LoadInstallation(const TInstallationFolders& folders,
+                                                   const TInstallationStatus& status) {
+    const auto show = [&status](const char* line) {
+        if (status) status(line);
+    };
+    const std::string& program = folders.ProgramFolder;
+
+    show("Initializing");
+    try {
+        LoadParagraphMap(program + kParagraphMapFile);
+    } catch (const std::exception&) {
+        return {TInstallationFailure::ParagraphMap, kParagraphMapMessage};
+    }
+    LoadDevotionIndex(program + kDevotionIndexFile);
+
+    show("Initializing Strong's Data");
+    const std::string strongsFile = program + kStrongsDataFile;
+    if (!FileExists(strongsFile)) {
+        // The folder and the message run together: the message starts with the file's name.
+        return {TInstallationFailure::StrongsMissing, program + kStrongsDataMissingSuffix};
+    }
+    try {
+        OpenStrongsData(strongsFile);
+    } catch (const std::exception& e) {
+        // A damaged file would break every Strong's look-up later; say so now.
+        return {TInstallationFailure::StrongsUnreadable, e.what()};
+    }
+
+    std::vector<std::string> bibleFolders = {program + kModulesFolder};
+    std::vector<std::string> resourceFolders = {program + kModulesFolder, program + kUserBooksFolder};
+    if (!folders.UserModuleFolder.empty()) {
+        bibleFolders.push_back(folders.UserModuleFolder);
+        resourceFolders.push_back(folders.UserModuleFolder);
+    }
+
+    show("Initializing Bibles");
+    for (const std::string& folder : bibleFolders) LoadBibleFolder(folder);
+    if (!ChooseKJVBible()) return {TInstallationFailure::NoReferenceBible, kNoKJVMessage};
+    OrderBibles();
+
+    show("Initializing Books");
+    for (const std::string& folder : resourceFolders) LoadBookFolder(folder);
+    OrderBooks();
+    FindSpecialModules();
+
+    show("Initializing Commentaries");
+    for (const std::string& folder : resourceFolders) LoadCommentaryFolder(folder);
+    OrderCommentaries();
+    CollectUserCommentaries();
+    return {};
+}
 
 void TModuleLibrary::LoadParagraphMap(const std::string& fileName) { paragraphMap_.Load(fileName); }
 

@@ -1,9 +1,11 @@
 // The module library: every Bible, book and commentary the program opened, with the
 // lists that find them by name, the reference Bible, the special books other features
-// need, the paragraph map, the devotional index and the Strong's data. It is filled once at start-up; every view, search and menu
-// iterates it, and the views ask it for modules rather than opening files themselves.
+// need, the paragraph map, the devotional index and the Strong's data. It is filled once
+// at start-up by LoadInstallation; every view, search and menu iterates it, and the views
+// ask it for modules rather than opening files themselves.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,12 +45,62 @@ inline constexpr const char* kDevotionalCommentary = "SME";
 // alike as their common reader).
 using TLibraryModule = std::variant<std::monostate, const TZBBibleModule*, const TZBDictionaryModule*>;
 
+// Where an installation is loaded from; each folder ends in '/'.
+struct TInstallationFolders {
+    // The data files ("pmap.dat", "devotion.dys", "stgdat.zb4") and the module folders
+    // "Modules/" (Bibles, books, commentaries) and "User/" (books and commentaries).
+    std::string ProgramFolder;
+    // The user's own modules, of every kind, taken after the program's; empty for none.
+    std::string UserModuleFolder;
+};
+
+// The step that stopped a load of an installation.
+enum class TInstallationFailure {
+    None,
+    ParagraphMap,       // "pmap.dat" missing or too short
+    StrongsMissing,     // no "stgdat.zb4"
+    StrongsUnreadable,  // "stgdat.zb4" is not Strong's data
+    NoReferenceBible,   // no Bible abbreviated exactly "KJV" opened
+};
+
+// How a load of an installation ended. On a failure the library holds what the steps
+// before it loaded, and nothing after.
+struct TInstallationLoad {
+    TInstallationFailure Failure = TInstallationFailure::None;
+    // What the user is told of the failure; empty when the installation loaded.
+    std::string Message;
+
+    bool Loaded() const { return Failure == TInstallationFailure::None; }
+};
+
+// Told the status line of each step as the step begins, for the splash window.
+using TInstallationStatus = std::function<void(const char* status)>;
+
 class TModuleLibrary {
 public:
     TModuleLibrary();
     ~TModuleLibrary();
     TModuleLibrary(const TModuleLibrary&) = delete;
     TModuleLibrary& operator=(const TModuleLibrary&) = delete;
+
+    // Loads an installation the way the program starts; status (when given) hears each
+    // step's status line first. The steps, in order:
+    //   "Initializing": the paragraph map (failure: kParagraphMapMessage), then the
+    //     devotional index (a missing one leaves it empty);
+    //   "Initializing Strong's Data": a missing file fails with the program folder
+    //     followed by kStrongsDataMissingSuffix, one that is not Strong's data with the
+    //     reader's message;
+    //   "Initializing Bibles": "Modules/", then the user module folder; without the
+    //     reference Bible it fails with kNoKJVMessage, else the Bibles are ordered;
+    //   "Initializing Books": "Modules/", "User/", the user module folder; ordered,
+    //     then the special books are found;
+    //   "Initializing Commentaries": the same folders; ordered, then the user
+    //     commentaries are collected.
+    // The first failure ends the load. Anything else that goes wrong raises, as the
+    // steps below do.
+    TInstallationLoad LoadInstallation(const TInstallationFolders& folders, const TInstallationStatus& status = {});
+
+    // The steps of a load, on their own.
 
     // The paragraph map; raises when the file cannot be opened or is too short.
     void LoadParagraphMap(const std::string& fileName);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "library/module_library.h"
 #include "library/startup_files.h"
@@ -21,20 +23,14 @@ std::vector<std::string> Abbreviations(const auto& modules) {
     return names;
 }
 
+TInstallationFolders FoldersOf(const TInstallation& install) {
+    return {install.ProgramFolder(), install.UserModuleFolder()};
+}
+
 // Loads an installation as start-up does.
 void LoadAll(TModuleLibrary& library, const TInstallation& install) {
-    const std::string folders[] = {install.ProgramFolder() + "Modules/", install.ProgramFolder() + "User/",
-                                   install.UserModuleFolder()};
-    library.LoadBibleFolder(folders[0]);
-    library.LoadBibleFolder(folders[2]);
-    library.ChooseKJVBible();
-    library.OrderBibles();
-    for (const auto& folder : folders) library.LoadBookFolder(folder);
-    library.OrderBooks();
-    library.FindSpecialModules();
-    for (const auto& folder : folders) library.LoadCommentaryFolder(folder);
-    library.OrderCommentaries();
-    library.CollectUserCommentaries();
+    const TInstallationLoad load = library.LoadInstallation(FoldersOf(install));
+    EXPECT_TRUE(load.Loaded()) << load.Message;
 }
 
 TEST(ModuleLibrary, BiblesEndInOrderKJVAndTwinFirstWhateverTheFoldersHold) {
@@ -195,6 +191,124 @@ TEST(ModuleLibrary, DevotionIndexAndTheDevotionalCommands) {
     library.LoadDevotionIndex(install.ProgramFolder() + "missing.dys");
     EXPECT_TRUE(library.DevotionIndex().Empty());
     EXPECT_FALSE(library.DevotionsAvailable());
+}
+
+// A load of an installation with the status lines it gave.
+struct TRecordedLoad {
+    TInstallationLoad Load;
+    std::vector<std::string> Statuses;
+};
+
+TRecordedLoad LoadRecorded(TModuleLibrary& library, const TInstallationFolders& folders) {
+    TRecordedLoad recorded;
+    recorded.Load =
+        library.LoadInstallation(folders, [&recorded](const char* status) { recorded.Statuses.push_back(status); });
+    return recorded;
+}
+
+TEST(LoadInstallation, EveryStepInOrderWithItsStatusLine) {
+    TInstallation install;
+    install.Full();
+    install.Write("devotion.dys", "01/01/AM/0002\r\n");
+    TModuleLibrary library;
+    const TRecordedLoad recorded = LoadRecorded(library, FoldersOf(install));
+    EXPECT_TRUE(recorded.Load.Loaded());
+    EXPECT_EQ(recorded.Load.Failure, TInstallationFailure::None);
+    EXPECT_EQ(recorded.Load.Message, "");
+    EXPECT_EQ(recorded.Statuses, (std::vector<std::string>{"Initializing", "Initializing Strong's Data",
+                                                           "Initializing Bibles", "Initializing Books",
+                                                           "Initializing Commentaries"}));
+    EXPECT_TRUE(library.ParagraphMap().IsParagraphStart(11));
+    EXPECT_EQ(library.DevotionIndex().Items(), std::vector<std::string>{"01/01/AM/0002"});
+    EXPECT_NE(library.StrongsData(), nullptr);
+    EXPECT_EQ(Abbreviations(library.BibleModules()), (std::vector<std::string>{"KJV", "KJVSL", "ABC", "XYZ"}));
+    EXPECT_EQ(Abbreviations(library.BookModules()),
+              (std::vector<std::string>{"dup", "dup", "Easton", "Greek", "hebrew", "WebAJ"}));
+    EXPECT_EQ(Abbreviations(library.CommentaryModules()), (std::vector<std::string>{"MINE", "SME", "TSK"}));
+    EXPECT_NE(library.StrHebModule(), nullptr);
+    ASSERT_EQ(library.UserCommentaryModules().size(), 1u);
+    EXPECT_TRUE(library.DevotionsAvailable());
+
+    // Without a listener the load is the same.
+    TModuleLibrary quiet;
+    EXPECT_TRUE(quiet.LoadInstallation(FoldersOf(install)).Loaded());
+    EXPECT_EQ(Abbreviations(quiet.CommentaryModules()), Abbreviations(library.CommentaryModules()));
+}
+
+TEST(LoadInstallation, WithoutAUserModuleFolderOnlyTheProgramsModulesAreTaken) {
+    TInstallation install;
+    install.Full();
+    install.Add("lowkjv.zb5bible", "documents");
+    TModuleLibrary library;
+    EXPECT_TRUE(library.LoadInstallation({install.ProgramFolder(), ""}).Loaded());
+    EXPECT_EQ(Abbreviations(library.BibleModules()), (std::vector<std::string>{"KJV", "KJVSL", "ABC", "XYZ"}));
+    EXPECT_EQ(Abbreviations(library.BookModules()),
+              (std::vector<std::string>{"dup", "dup", "Easton", "Greek", "hebrew", "WebAJ"}));  // User/ included
+    EXPECT_EQ(Abbreviations(library.CommentaryModules()), (std::vector<std::string>{"SME", "TSK"}));
+    EXPECT_TRUE(library.UserCommentaryModules().empty());
+}
+
+TEST(LoadInstallation, TheFirstFailureEndsTheLoadWithItsMessage) {
+    const std::vector<std::string> allStatuses = {"Initializing", "Initializing Strong's Data", "Initializing Bibles",
+                                                  "Initializing Books", "Initializing Commentaries"};
+    struct Case {
+        const char* name;
+        std::function<void(TInstallation&)> damage;
+        TInstallationFailure failure;
+        std::function<std::string(const TInstallation&)> message;
+        size_t statuses;  // how many status lines were given
+        size_t bibles;    // how many Bibles were loaded
+    };
+    const Case cases[] = {
+        {"no paragraph map", [](TInstallation& i) { std::filesystem::remove(i.ProgramFolder() + "pmap.dat"); },
+         TInstallationFailure::ParagraphMap, [](const TInstallation&) { return std::string(kParagraphMapMessage); }, 1,
+         0},
+        {"short paragraph map", [](TInstallation& i) { i.Write("pmap.dat", "short"); },
+         TInstallationFailure::ParagraphMap, [](const TInstallation&) { return std::string(kParagraphMapMessage); }, 1,
+         0},
+        {"no Strong's data", [](TInstallation& i) { std::filesystem::remove(i.ProgramFolder() + "stgdat.zb4"); },
+         TInstallationFailure::StrongsMissing,
+         [](const TInstallation& i) { return i.ProgramFolder() + "stgdat.zb4 not found. Can not continue loading."; },
+         2, 0},
+        {"damaged Strong's data", [](TInstallation& i) { i.Write("stgdat.zb4", "not Strong's data"); },
+         TInstallationFailure::StrongsUnreadable,
+         [](const TInstallation& i) {
+             try {
+                 TZBStrongsDataModule data(i.ProgramFolder() + "stgdat.zb4");
+             } catch (const std::exception& e) {
+                 return std::string(e.what());
+             }
+             return std::string("opened");
+         },
+         2, 0},
+        {"no KJV",
+         [](TInstallation& i) {
+             std::filesystem::remove(i.ProgramFolder() + "Modules/KJV.zb5bible");
+             i.AddDamaged("KJV.zb5bible");
+             i.Add("lowkjv.zb5bible", "documents");
+         },
+         TInstallationFailure::NoReferenceBible, [](const TInstallation&) { return std::string(kNoKJVMessage); }, 3,
+         3},
+    };
+    for (const Case& c : cases) {
+        TInstallation install;
+        install.Full();
+        c.damage(install);
+        TModuleLibrary library;
+        const TRecordedLoad recorded = LoadRecorded(library, FoldersOf(install));
+        EXPECT_FALSE(recorded.Load.Loaded()) << c.name;
+        EXPECT_EQ(recorded.Load.Failure, c.failure) << c.name;
+        EXPECT_EQ(recorded.Load.Message, c.message(install)) << c.name;
+        EXPECT_EQ(recorded.Statuses, std::vector<std::string>(allStatuses.begin(), allStatuses.begin() + c.statuses))
+            << c.name;
+        // Nothing after the failing step: the Bibles are not ordered, no book or
+        // commentary is opened.
+        EXPECT_EQ(library.BibleModules().size(), c.bibles) << c.name;
+        EXPECT_EQ(library.StrongsData() != nullptr, c.failure == TInstallationFailure::NoReferenceBible) << c.name;
+        EXPECT_TRUE(library.BookModules().empty()) << c.name;
+        EXPECT_TRUE(library.CommentaryModules().empty()) << c.name;
+        EXPECT_EQ(library.KJVBible(), nullptr) << c.name;
+    }
 }
 
 TEST(StartupFiles, EveryMissingRequiredFileIsListedInOrder) {

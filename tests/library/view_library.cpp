@@ -79,19 +79,13 @@ public:
         Load(library_, folder, folder);
     }
 
-    // As the program loads its library: data files from one folder, modules from another.
+    // As the program loads its library: data files from one folder, modules from another,
+    // which stands where the user's own modules are. (For the default library that is
+    // its "Modules/", which is then looked through twice: the second time finds every
+    // file open already.)
     static void Load(TModuleLibrary& library, const std::string& folder, const std::string& modules) {
-        library.LoadParagraphMap(folder + "pmap.dat");
-        library.OpenStrongsData(folder + "stgdat.zb4");
-        library.LoadBibleFolder(modules);
-        if (!library.ChooseKJVBible()) throw std::runtime_error("no KJV in " + modules);
-        library.OrderBibles();
-        library.LoadBookFolder(modules);
-        library.OrderBooks();
-        library.FindSpecialModules();
-        library.LoadCommentaryFolder(modules);
-        library.OrderCommentaries();
-        library.CollectUserCommentaries();
+        const TInstallationLoad load = library.LoadInstallation({folder, modules});
+        if (!load.Loaded()) throw std::runtime_error(load.Message + " (" + folder + ", " + modules + ")");
     }
 
     TModuleLibrary& Library() { return library_; }
