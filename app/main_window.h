@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <string>
 
@@ -14,7 +15,6 @@
 
 class QAction;
 class QDockWidget;
-class QMenu;
 
 namespace kvx {
 
@@ -83,6 +83,8 @@ public:
     QMenu* BookMenu() const { return bookMenu_; }
     QMenu* CommentaryMenu() const { return commentaryMenu_; }
     QMenu* DevotionalMenu() const { return devotionalMenu_; }
+    // The list of book entries a reference link opened; nullptr once it has closed.
+    QMenu* BookReferenceMenu() const { return bookReferenceMenu_; }
     QAction* ExitWithoutLayoutSaveAction() const { return actionExitNoLayoutSave_; }
 
     // Rebuilds the library items of the Bible, Book and Commentary menus, the state of
@@ -176,6 +178,8 @@ private:
     QAction* actionExitNoLayoutSave_ = nullptr;
     QAction* actionViewDict_ = nullptr;
     QAction* actionViewComment_ = nullptr;
+    QAction* actionDevotionalProverb_ = nullptr;
+    QPointer<QMenu> bookReferenceMenu_;
 
     QPointer<TSplashWindow> splash_;
     QPointer<TFormQuickStart> quickStart_;

@@ -28,7 +28,6 @@ namespace {
 
 // The array index a library item carries.
 constexpr const char* kModuleIndexProperty = "moduleIndex";
-constexpr const char* kProverbActionName = "ActionProverb";
 
 // Removes the items after the menu's last separator.
 void ClearLibraryItems(QMenu* menu) {
@@ -120,9 +119,9 @@ void TMain::CreateMenus() {
     connect(commentaryMenu_, &QMenu::aboutToShow, this, &TMain::OnCommentaryMenuAboutToShow);
 
     devotionalMenu_ = menuBar()->addMenu(QStringLiteral("&Devotional"));
-    QAction* proverb = AddAction(devotionalMenu_, "Today's Proverb");
-    proverb->setObjectName(QString::fromUtf8(kProverbActionName));
-    connect(proverb, &QAction::triggered, this, todaysProverb);
+    actionDevotionalProverb_ = AddAction(devotionalMenu_, "Today's Proverb");
+    actionDevotionalProverb_->setObjectName(QStringLiteral("ActionProverb"));
+    connect(actionDevotionalProverb_, &QAction::triggered, this, todaysProverb);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(AddAction(help, "Open Help", QKeySequence(QStringLiteral("F1"))), &QAction::triggered, this, [this] {
@@ -141,7 +140,7 @@ void TMain::RebuildLibraryMenus() {
     // the other devotional commands join the menu with the navigation commands.
     const bool devotions = library_.DevotionsAvailable();
     for (QAction* action : devotionalMenu_->actions())
-        if (action->objectName() != QString::fromUtf8(kProverbActionName)) action->setEnabled(devotions);
+        if (action != actionDevotionalProverb_) action->setEnabled(devotions);
 
     ClearLibraryItems(bibleMenu_);
     const auto& bibles = library_.BibleModules();

@@ -72,8 +72,9 @@ void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int /*highlightV
 void TMain::ShowBookReferences(const TBookReferences& references) {
     if (!references.Book) return;
     // One list at a time, beside the pointer, gone once an entry is chosen.
-    delete findChild<QMenu*>(QStringLiteral("BookReferenceLinks"), Qt::FindDirectChildrenOnly);
+    delete bookReferenceMenu_.data();
     auto* menu = new QMenu(this);
+    bookReferenceMenu_ = menu;
     menu->setObjectName(QStringLiteral("BookReferenceLinks"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setTitle(AnsiText(references.Caption));

@@ -137,7 +137,7 @@ void BM_NextChapter(benchmark::State& state, const char* bible) {
     if (Skip(state)) return;
     TReader reader(bible);
     reader.view.GoToVerse(1);
-    QAction* next = reader.view.Action("ActionNextChapter");
+    QAction* next = reader.view.Actions().NextChapter;
     for (auto _ : state) {
         next->trigger();
         reader.Paint();

@@ -1,17 +1,14 @@
-// The Bible view: tabs, toolbar, history, chapter navigation, display switches and
-// the context menus around the chapter's text view.
+// The Bible view: tabs, toolbar, history, chapter navigation and display switches
+// around the chapter's text view (its menus are in bible_view_menus.cpp).
 #include "views/bible_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCursor>
 #include <QDate>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QStyle>
-#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +21,7 @@
 #include "platform/exception.h"
 #include "render/export_procs.h"
 #include "render/passage_format.h"
+#include "views/module_tab_bar.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 
@@ -32,20 +30,15 @@ namespace kvx {
 namespace {
 
 constexpr int kProverbsBook = 20;
-constexpr int kLastVerseOfAnyChapter = 255;
 constexpr int kCopyStyleParagraphs = 4;  // style E: one paragraph per verse
 constexpr const char* kBookmarkSlotProperty = "bookmarkSlot";
-
-// A module name in a menu: an ampersand is shown, not taken as an accelerator.
 
 }  // namespace
 
 TFrameBibleView::TFrameBibleView(TViewHost* host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("FrameBibleView"));
-    tabs_ = new QTabBar(this);
+    tabs_ = new TModuleTabBar(this);
     tabs_->setObjectName(QStringLiteral("RzTabControl1"));
-    tabs_->setExpanding(false);
-    tabs_->setDocumentMode(true);
     tabs_->setUsesScrollButtons(true);
     tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
     textView_ = new TFrameTextView(this);
@@ -70,17 +63,15 @@ TFrameBibleView::TFrameBibleView(TViewHost* host, QWidget* parent) : QWidget(par
     layout->addWidget(textView_, 1);
     setFocusProxy(textView_);
 
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        if (!quietTabs_ && index >= 0) OnTabSelected();
+    connect(tabs_, &TModuleTabBar::TabChosen, this, [this](int index) {
+        if (index >= 0) OnTabSelected();
     });
-    connect(tabs_, &QTabBar::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const int tab = tabs_->tabAt(pos);
-        if (tab >= 0) PrepareTabMenu(tab)->popup(tabs_->mapToGlobal(pos));
-    });
+    connect(tabs_, &TModuleTabBar::TabMenuRequested, this,
+            [this](int tab, const QPoint& globalPos) { PrepareTabMenu(tab)->popup(globalPos); });
     // The copy commands follow the selection.
     connect(textView_->Viewer(), &QTextEdit::copyAvailable, this, [this](bool available) {
-        Action("ActionCopySelection")->setEnabled(available);
-        Action("ActionAppendSelection")->setEnabled(available);
+        actions_.CopySelection->setEnabled(available);
+        actions_.AppendSelection->setEnabled(available);
     });
     UpdateActions();
 }
@@ -101,84 +92,94 @@ QAction* TFrameBibleView::AddAction(const char* name, const char* caption, const
     return action;
 }
 
-QAction* TFrameBibleView::Action(const char* name) const {
-    return findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
 void TFrameBibleView::CreateActions() {
-    connect(AddAction("ActionBack", "ActionBack", "Back"), &QAction::triggered, this, [this] { GoBack(0); });
-    connect(AddAction("ActionForward", "ActionForward", "Forward"), &QAction::triggered, this, [this] { GoForward(0); });
-    Action("ActionBack")->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    Action("ActionForward")->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    TBibleViewActions& a = actions_;
+    a.Back = AddAction("ActionBack", "ActionBack", "Back");
+    connect(a.Back, &QAction::triggered, this, [this] { GoBack(0); });
+    a.Forward = AddAction("ActionForward", "ActionForward", "Forward");
+    connect(a.Forward, &QAction::triggered, this, [this] { GoForward(0); });
+    a.Back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    a.Forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
 
     struct TSwitch {
+        QAction* TBibleViewActions::*action;
         const char* name;
         const char* caption;
         const char* hint;
         const char* iconText;
     };
     const TSwitch switches[] = {
-        {"ActionToggleFootnotes", "Show Footnotes", "Toggle Show Footnotes", "Footnotes"},
-        {"ActionToggleCommentaryLinks", "Show Commentary Links", "Toggle Show Commentary Links", "Commentaries"},
-        {"ActionToggleDictionaryLinks", "Show Book Reference Links", "Toggle Show Book Reference Links", "Books"},
-        {"ActionToggleEditLinks", "Show Edit Commentary Links", "Toggle Show Edit Links (for user commentaries)",
-         "Edit"},
-        {"ActionToggleParaMode", "Paragraph Reading Mode", "Toggle Paragraph Reading Mode", "Paragraphs"},
-        {"ActionToggleColumnMode", "Column Mode", "Toggle Column Mode", "Columns"},
+        {&TBibleViewActions::ToggleFootnotes, "ActionToggleFootnotes", "Show Footnotes", "Toggle Show Footnotes",
+         "Footnotes"},
+        {&TBibleViewActions::ToggleCommentaryLinks, "ActionToggleCommentaryLinks", "Show Commentary Links",
+         "Toggle Show Commentary Links", "Commentaries"},
+        {&TBibleViewActions::ToggleDictionaryLinks, "ActionToggleDictionaryLinks", "Show Book Reference Links",
+         "Toggle Show Book Reference Links", "Books"},
+        {&TBibleViewActions::ToggleEditLinks, "ActionToggleEditLinks", "Show Edit Commentary Links",
+         "Toggle Show Edit Links (for user commentaries)", "Edit"},
+        {&TBibleViewActions::ToggleParaMode, "ActionToggleParaMode", "Paragraph Reading Mode",
+         "Toggle Paragraph Reading Mode", "Paragraphs"},
+        {&TBibleViewActions::ToggleColumnMode, "ActionToggleColumnMode", "Column Mode", "Toggle Column Mode",
+         "Columns"},
     };
     for (const TSwitch& s : switches) {
-        QAction* action = AddAction(s.name, s.caption, s.hint);
+        QAction* action = a.*s.action = AddAction(s.name, s.caption, s.hint);
         action->setCheckable(true);
         action->setIconText(QString::fromUtf8(s.iconText));
     }
-    connect(Action("ActionToggleFootnotes"), &QAction::triggered, this,
+    connect(a.ToggleFootnotes, &QAction::triggered, this,
             [this] { ToggleSwitch(&TPropertiesBibleView::ShowFootnotes); });
-    connect(Action("ActionToggleCommentaryLinks"), &QAction::triggered, this,
+    connect(a.ToggleCommentaryLinks, &QAction::triggered, this,
             [this] { ToggleSwitch(&TPropertiesBibleView::LinkCommentaries); });
-    connect(Action("ActionToggleDictionaryLinks"), &QAction::triggered, this,
+    connect(a.ToggleDictionaryLinks, &QAction::triggered, this,
             [this] { ToggleSwitch(&TPropertiesBibleView::LinkDictionaries); });
-    connect(Action("ActionToggleEditLinks"), &QAction::triggered, this,
+    connect(a.ToggleEditLinks, &QAction::triggered, this,
             [this] { ToggleSwitch(&TPropertiesBibleView::ShowEditLinks); });
-    connect(Action("ActionToggleParaMode"), &QAction::triggered, this, &TFrameBibleView::ToggleParaMode);
-    connect(Action("ActionToggleColumnMode"), &QAction::triggered, this, &TFrameBibleView::ToggleColumnMode);
+    connect(a.ToggleParaMode, &QAction::triggered, this, &TFrameBibleView::ToggleParaMode);
+    connect(a.ToggleColumnMode, &QAction::triggered, this, &TFrameBibleView::ToggleColumnMode);
 
-    connect(AddAction("ActionCopySelection", "Copy Selected Text", "Copy selected text to clipboard"),
-            &QAction::triggered, textView_, &TFrameTextView::CopySelection);
-    connect(AddAction("ActionAppendSelection", "Append Selected Text", "Append selected text to clipboard",
-                      "Ctrl+Shift+C"),
-            &QAction::triggered, textView_, &TFrameTextView::AppendSelection);
+    a.CopySelection = AddAction("ActionCopySelection", "Copy Selected Text", "Copy selected text to clipboard");
+    connect(a.CopySelection, &QAction::triggered, textView_, &TFrameTextView::CopySelection);
+    a.AppendSelection =
+        AddAction("ActionAppendSelection", "Append Selected Text", "Append selected text to clipboard", "Ctrl+Shift+C");
+    connect(a.AppendSelection, &QAction::triggered, textView_, &TFrameTextView::AppendSelection);
     // Ctrl+C is the viewer's own copy, which follows "ForcePlainTextCopy" too.
-    Action("ActionCopySelection")->setShortcut(QKeySequence(QKeySequence::Copy));
-    Action("ActionCopySelection")->setShortcutContext(Qt::WidgetShortcut);
-    connect(AddAction("ActionCopyAllVerses", "Copy All Verses", "Copy all verses from Bible view to the clipboard", "F8"),
-            &QAction::triggered, this, &TFrameBibleView::CopyAllVerses);
+    a.CopySelection->setShortcut(QKeySequence(QKeySequence::Copy));
+    a.CopySelection->setShortcutContext(Qt::WidgetShortcut);
+    a.CopyAllVerses =
+        AddAction("ActionCopyAllVerses", "Copy All Verses", "Copy all verses from Bible view to the clipboard", "F8");
+    connect(a.CopyAllVerses, &QAction::triggered, this, &TFrameBibleView::CopyAllVerses);
     // Bible searches show their verses in the verse lists, which this program does not have yet.
-    AddAction("ActionSearchSelected", "Search Bible for Selected Text", "Search Bible for selected text");
-    connect(AddAction("ActionNextChapter", "Next Chapter", "Next Chapter", "Ctrl+PgDown"), &QAction::triggered, this,
-            &TFrameBibleView::NextChapter);
-    connect(AddAction("ActionPrevChapter", "Previous Chapter", "Previous Chapter", "Ctrl+PgUp"), &QAction::triggered,
-            this, &TFrameBibleView::PreviousChapter);
-    connect(AddAction("ActionNextBook", "Next Book", "Next book", "Ctrl+End"), &QAction::triggered, this,
-            &TFrameBibleView::NextBook);
-    connect(AddAction("ActionPrevBook", "Previous Book", "Previous book", "Ctrl+Home"), &QAction::triggered, this,
-            &TFrameBibleView::PreviousBook);
-    connect(AddAction("ActionNextVerse", "Scroll Down One Verse", "Next verse", "Ctrl+Down"), &QAction::triggered, this,
-            &TFrameBibleView::ScrollDownOneVerse);
-    connect(AddAction("ActionPrevVerse", "Scroll Up One Verse", "Previous verse", "Ctrl+Up"), &QAction::triggered, this,
-            &TFrameBibleView::ScrollUpOneVerse);
-    connect(AddAction("ActionProverb", "Today's Proverb", "Read Today's Chapter in Proverbs"), &QAction::triggered, this,
-            [this] { ShowTodaysProverb(QDate::currentDate().day()); });
-    connect(AddAction("ActionShowAuthorDetail", "Module Information..."), &QAction::triggered, this, [this] {
+    a.SearchSelected =
+        AddAction("ActionSearchSelected", "Search Bible for Selected Text", "Search Bible for selected text");
+    a.NextChapter = AddAction("ActionNextChapter", "Next Chapter", "Next Chapter", "Ctrl+PgDown");
+    connect(a.NextChapter, &QAction::triggered, this, &TFrameBibleView::NextChapter);
+    a.PrevChapter = AddAction("ActionPrevChapter", "Previous Chapter", "Previous Chapter", "Ctrl+PgUp");
+    connect(a.PrevChapter, &QAction::triggered, this, &TFrameBibleView::PreviousChapter);
+    a.NextBook = AddAction("ActionNextBook", "Next Book", "Next book", "Ctrl+End");
+    connect(a.NextBook, &QAction::triggered, this, &TFrameBibleView::NextBook);
+    a.PrevBook = AddAction("ActionPrevBook", "Previous Book", "Previous book", "Ctrl+Home");
+    connect(a.PrevBook, &QAction::triggered, this, &TFrameBibleView::PreviousBook);
+    a.NextVerse = AddAction("ActionNextVerse", "Scroll Down One Verse", "Next verse", "Ctrl+Down");
+    connect(a.NextVerse, &QAction::triggered, this, &TFrameBibleView::ScrollDownOneVerse);
+    a.PrevVerse = AddAction("ActionPrevVerse", "Scroll Up One Verse", "Previous verse", "Ctrl+Up");
+    connect(a.PrevVerse, &QAction::triggered, this, &TFrameBibleView::ScrollUpOneVerse);
+    a.Proverb = AddAction("ActionProverb", "Today's Proverb", "Read Today's Chapter in Proverbs");
+    connect(a.Proverb, &QAction::triggered, this, [this] { ShowTodaysProverb(QDate::currentDate().day()); });
+    a.ShowAuthorDetail = AddAction("ActionShowAuthorDetail", "Module Information...");
+    connect(a.ShowAuthorDetail, &QAction::triggered, this, [this] {
         if (host_ && CurrentBible()) host_->ShowModuleInformation(*CurrentBible());
     });
-    connect(AddAction("ActionFindInText", "Find in displayed text..."), &QAction::triggered, textView_,
-            &TFrameTextView::OpenFind);
-    connect(AddAction("ActionPrint", "Print this window"), &QAction::triggered, textView_, &TFrameTextView::Print);
-    connect(AddAction("ActionCopyHTMLSource", "Copy HTML Source"), &QAction::triggered, textView_,
-            &TFrameTextView::CopyHtmlSource);
-    Action("ActionCopyHTMLSource")->setVisible(false);
+    a.FindInText = AddAction("ActionFindInText", "Find in displayed text...");
+    connect(a.FindInText, &QAction::triggered, textView_, &TFrameTextView::OpenFind);
+    a.Print = AddAction("ActionPrint", "Print this window");
+    connect(a.Print, &QAction::triggered, textView_, &TFrameTextView::Print);
+    a.CopyHTMLSource = AddAction("ActionCopyHTMLSource", "Copy HTML Source");
+    connect(a.CopyHTMLSource, &QAction::triggered, textView_, &TFrameTextView::CopyHtmlSource);
+    a.CopyHTMLSource->setVisible(false);
     for (int slot = 0; slot < kBookmarkCount; ++slot) {
         QAction* action = AddAction(Format("ActionSetBookmark%d", slot).c_str(), "");
+        a.SetBookmark[static_cast<size_t>(slot)] = action;
         action->setProperty(kBookmarkSlotProperty, slot);
     }
 }
@@ -207,8 +208,8 @@ void TFrameBibleView::CreateToolBar() {
         toolBar_->addWidget(button);
         return button;
     };
-    historyButton("ToolButton9", Action("ActionBack"), popupBackList_);
-    historyButton("ToolButton10", Action("ActionForward"), popupForwardList_);
+    historyButton("ToolButton9", actions_.Back, popupBackList_);
+    historyButton("ToolButton10", actions_.Forward, popupForwardList_);
 
     comboBoxBook_ = new QComboBox(this);
     comboBoxBook_->setObjectName(QStringLiteral("ComboBoxBook"));
@@ -231,28 +232,22 @@ void TFrameBibleView::CreateToolBar() {
     spinLayout->setContentsMargins(0, 0, 0, 0);
     spinLayout->setSpacing(0);
     for (const auto& [name, arrow, action] :
-         {std::tuple{"SpinUp", Qt::UpArrow, "ActionPrevChapter"}, std::tuple{"SpinDown", Qt::DownArrow, "ActionNextChapter"}}) {
+         {std::tuple{"SpinUp", Qt::UpArrow, actions_.PrevChapter},
+          std::tuple{"SpinDown", Qt::DownArrow, actions_.NextChapter}}) {
         auto* button = new QToolButton(spin);
         button->setObjectName(QString::fromUtf8(name));
         button->setArrowType(arrow);
         button->setAutoRaise(true);
         button->setFixedSize(18, 11);
         button->setToolTip(spin->toolTip());
-        connect(button, &QToolButton::clicked, Action(action), &QAction::trigger);
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
         spinLayout->addWidget(button);
     }
     toolBar_->addWidget(spin);
     toolBar_->addSeparator();
-    for (const char* name : {"ActionToggleFootnotes", "ActionToggleCommentaryLinks", "ActionToggleDictionaryLinks",
-                             "ActionToggleEditLinks", "ActionToggleParaMode", "ActionToggleColumnMode"})
-        toolBar_->addAction(Action(name));
-}
-
-void TFrameBibleView::CreateMenus() {
-    popupRightClick_ = new QMenu(this);
-    popupRightClick_->setObjectName(QStringLiteral("PopupRightClick"));
-    popupMenuTab_ = new QMenu(this);
-    popupMenuTab_->setObjectName(QStringLiteral("PopupMenuTab"));
+    for (QAction* action : {actions_.ToggleFootnotes, actions_.ToggleCommentaryLinks, actions_.ToggleDictionaryLinks,
+                            actions_.ToggleEditLinks, actions_.ToggleParaMode, actions_.ToggleColumnMode})
+        toolBar_->addAction(action);
 }
 
 void TFrameBibleView::SetLibrary(const TModuleLibrary& library) {
@@ -274,18 +269,13 @@ void TFrameBibleView::SetLibrary(const TModuleLibrary& library) {
 
 void TFrameBibleView::SetBibles(const TZBBibleModuleArray& bibles) {
     bibles_.clear();
-    for (const auto& bible : bibles) bibles_.push_back(bible.get());
-    quietTabs_ = true;
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    for (const TZBBibleModule* bible : bibles_) {
-        const int index = tabs_->addTab(AnsiText(bible->Abbreviation()));
-        tabs_->setTabToolTip(index, AnsiText(bible->ModuleName()));
-        tabs_->setTabVisible(index, bible->TabShown());
+    std::vector<TModuleTabBar::TTab> tabs;
+    for (const auto& bible : bibles) {
+        bibles_.push_back(bible.get());
+        tabs.push_back({bible->Abbreviation(), bible->ModuleName(), bible->TabShown()});
     }
-    quietTabs_ = false;
-    tabs_->updateGeometry();
-    backList_.clear();
-    forwardList_.clear();
+    tabs_->SetTabs(tabs);
+    history_.Clear();
     currentVerse_ = 0;
     chapterVerses_.clear();
     const TZBBibleModule* shown = CurrentBible() ? CurrentBible() : referenceBible_;
@@ -339,31 +329,18 @@ void TFrameBibleView::SelectBibleTab(const TZBBibleModule* bible) {
 }
 
 void TFrameBibleView::RevealAllTabs() {
-    if (tabs_->count() < 2) return;
-    for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabVisible(i, true);
-    tabs_->updateGeometry();
+    if (tabs_->count() >= 2) tabs_->RevealAllTabs();
 }
 
 void TFrameBibleView::ApplyTabVisibility() {
-    bool any = false;
-    for (int i = 0; i < BibleCount(); ++i) {
-        const bool shown = bibles_[static_cast<size_t>(i)]->TabShown();
-        tabs_->setTabVisible(i, shown);
-        any = any || shown;
-    }
-    if (!any && tabs_->count() > 0) tabs_->setTabVisible(0, true);
-    tabs_->updateGeometry();
+    std::vector<bool> shown;
+    for (const TZBBibleModule* bible : bibles_) shown.push_back(bible->TabShown());
+    tabs_->SetTabVisibility(shown);
 }
 
 void TFrameBibleView::NextTab() {
-    const int count = tabs_->count();
-    for (int step = 1; step < count; ++step) {
-        const int index = (tabs_->currentIndex() + step) % count;
-        if (tabs_->isTabVisible(index)) {
-            SelectBibleTab(index);
-            return;
-        }
-    }
+    const int index = tabs_->NextVisibleTab();
+    if (index >= 0) SelectBibleTab(index);
 }
 
 void TFrameBibleView::OnTabSelected() {
@@ -373,8 +350,7 @@ void TFrameBibleView::OnTabSelected() {
     FillBooks(*bible);
     if (book >= 0 && book < comboBoxBook_->count()) comboBoxBook_->setCurrentIndex(book);
     if (currentVerse_ != 0) {
-        int top = textView_->TopVisibleVerse();
-        if (top < 0) top = currentVerse_;
+        const int top = TopOfText();
         // Not a step of the history: the place stays, only the translation changes.
         currentVerse_ = 0;
         GoToVerse(top);
@@ -400,19 +376,7 @@ void TFrameBibleView::GoToVerse(int verse) {
     // A verse the Bible does not number: its nearest end, rather than a broken page.
     verse = std::clamp(verse, 1, bible->VerseCount());
 
-    if (recordHistory_) {
-        if (currentVerse_ <= 0) {
-            forwardList_.clear();
-        } else {
-            int top = textView_->TopVisibleVerse();
-            if (top < 0) top = currentVerse_;
-            if (backList_.empty() || backList_.front() != top) {
-                backList_.insert(backList_.begin(), top);
-                if (backList_.size() > kMaxBackList) backList_.resize(kMaxBackList);
-            }
-            forwardList_.clear();
-        }
-    }
+    history_.Record(currentVerse_, TopOfText());
 
     int oldBook = 0, oldChapter = 0, oldNumber = 0;
     if (currentVerse_ > 0) bible->DecodeVerse(currentVerse_, oldBook, oldChapter, oldNumber);
@@ -446,47 +410,34 @@ void TFrameBibleView::Refresh() {
     textView_->SetChapterLinks(s.IncChPrev, s.IncChNext);
     textView_->SetProperties(s.BibleText);
     if (currentVerse_ != 0) {
-        int top = textView_->TopVisibleVerse();
-        if (top < 0) top = currentVerse_;
+        const int top = TopOfText();
         currentVerse_ = -1;
         // A new look of the same place is no step of the history.
-        recordHistory_ = false;
-        GoToVerse(top);
-        recordHistory_ = true;
+        history_.NavigateUnrecorded(top, [this](int verse) { GoToVerse(verse); });
     }
     UpdateActions();
 }
 
-void TFrameBibleView::GoBack(size_t k) { StepHistory(backList_, forwardList_, k); }
+int TFrameBibleView::TopOfText() const { return TopVerse(textView_->TopVisibleVerse(), currentVerse_); }
 
-void TFrameBibleView::GoForward(size_t k) { StepHistory(forwardList_, backList_, k); }
+void TFrameBibleView::GoBack(size_t k) {
+    if (history_.GoBack(k, TopOfText(), [this](int verse) { GoToVerse(verse); })) UpdateActions();
+}
 
-void TFrameBibleView::StepHistory(std::vector<int>& from, std::vector<int>& to, size_t k) {
-    if (k >= from.size()) return;
-    const int target = from[k];
-    int top = textView_->TopVisibleVerse();
-    if (top < 0) top = currentVerse_;
-    if (top > 0) to.insert(to.begin(), top);
-    // The places passed over go the other way, nearest first.
-    for (size_t i = 0; i < k; ++i) to.insert(to.begin(), from[i]);
-    from.erase(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(k + 1));
-    recordHistory_ = false;
-    GoToVerse(target);
-    recordHistory_ = true;
-    UpdateActions();
+void TFrameBibleView::GoForward(size_t k) {
+    if (history_.GoForward(k, TopOfText(), [this](int verse) { GoToVerse(verse); })) UpdateActions();
 }
 
 void TFrameBibleView::FillHistoryMenu(QMenu* menu, bool back) {
     menu->clear();
     const TZBBibleModule* bible = CurrentBible();
     if (!bible) return;
-    const std::vector<int>& list = back ? backList_ : forwardList_;
+    const std::vector<int>& list = back ? history_.Back() : history_.Forward();
     for (size_t k = 0; k < list.size(); ++k) {
         int b = 0, c = 0, n = 0;
         bible->DecodeVerse(list[k], b, c, n);
-        const std::string caption = n == 1 ? Format("%s %d", bible->BookName(b).c_str(), c)
-                                           : Format("%s %d:%d", bible->BookName(b).c_str(), c, n);
-        connect(menu->addAction(MenuText(caption)), &QAction::triggered, this, [this, k, back] {
+        QAction* item = menu->addAction(MenuText(HistoryCaption(bible->BookName(b), c, n)));
+        connect(item, &QAction::triggered, this, [this, k, back] {
             if (back) GoBack(k);
             else GoForward(k);
         });
@@ -536,8 +487,7 @@ void TFrameBibleView::PreviousBook() {
 void TFrameBibleView::ScrollDownOneVerse() {
     const TZBBibleModule* bible = CurrentBible();
     if (!bible) return;
-    int top = textView_->TopVisibleVerse();
-    if (top < 0) top = currentVerse_;
+    const int top = TopOfText();
     // At the Bible's last verse there is nothing further down.
     if (top >= 1 && top < bible->VerseCount()) GoToVerse(top + 1);
 }
@@ -545,8 +495,7 @@ void TFrameBibleView::ScrollDownOneVerse() {
 void TFrameBibleView::ScrollUpOneVerse() {
     const TZBBibleModule* bible = CurrentBible();
     if (!bible) return;
-    int top = textView_->TopVisibleVerse();
-    if (top < 0) top = currentVerse_;
+    const int top = TopOfText();
     int b = 0, c = 0, n = 0;
     bible->DecodeVerse(top, b, c, n);
     if (top > 1 && n != 1) GoToVerse(top - 1);
@@ -595,37 +544,34 @@ void TFrameBibleView::UpdateActions() {
     const TPropertiesBibleView& p = Settings().BibleText;
     const TZBBibleModule* bible = CurrentBible();
     const TZBBibleModule* compare = textView_->CompareBible();
-    auto set = [this](const char* name, bool enabled, bool checked) {
-        QAction* action = Action(name);
+    const TBibleViewActions& a = actions_;
+    auto set = [](QAction* action, bool enabled, bool checked) {
         action->setEnabled(enabled);
         action->setChecked(checked);
     };
-    set("ActionToggleFootnotes", (bible && bible->HasFootnotes()) || (compare && compare->HasFootnotes()),
-        p.ShowFootnotes);
-    set("ActionToggleCommentaryLinks", !commentaries_.empty(), p.LinkCommentaries);
-    set("ActionToggleDictionaryLinks", !books_.empty(), p.LinkDictionaries);
-    set("ActionToggleEditLinks", library_ && !library_->UserCommentaryModules().empty(), p.ShowEditLinks);
-    set("ActionToggleParaMode", bible != nullptr, p.ParaMode);
-    set("ActionToggleColumnMode", bible != nullptr, p.ColumnMode);
-    Action("ActionBack")->setEnabled(!backList_.empty());
-    Action("ActionForward")->setEnabled(!forwardList_.empty());
+    set(a.ToggleFootnotes, (bible && bible->HasFootnotes()) || (compare && compare->HasFootnotes()), p.ShowFootnotes);
+    set(a.ToggleCommentaryLinks, !commentaries_.empty(), p.LinkCommentaries);
+    set(a.ToggleDictionaryLinks, !books_.empty(), p.LinkDictionaries);
+    set(a.ToggleEditLinks, library_ && !library_->UserCommentaryModules().empty(), p.ShowEditLinks);
+    set(a.ToggleParaMode, bible != nullptr, p.ParaMode);
+    set(a.ToggleColumnMode, bible != nullptr, p.ColumnMode);
+    a.Back->setEnabled(!history_.Back().empty());
+    a.Forward->setEnabled(!history_.Forward().empty());
     const bool shown = bible && !chapterVerses_.empty();
-    for (const char* name : {"ActionNextChapter", "ActionPrevChapter", "ActionNextBook", "ActionPrevBook",
-                             "ActionNextVerse", "ActionPrevVerse", "ActionCopyAllVerses", "ActionFindInText",
-                             "ActionPrint", "ActionCopyHTMLSource"})
-        Action(name)->setEnabled(shown);
-    Action("ActionProverb")->setEnabled(bible != nullptr);
+    for (QAction* action : {a.NextChapter, a.PrevChapter, a.NextBook, a.PrevBook, a.NextVerse, a.PrevVerse,
+                            a.CopyAllVerses, a.FindInText, a.Print, a.CopyHTMLSource})
+        action->setEnabled(shown);
+    a.Proverb->setEnabled(bible != nullptr);
     const bool selection = textView_->HasSelection();
-    Action("ActionCopySelection")->setEnabled(selection);
-    Action("ActionAppendSelection")->setEnabled(selection);
+    a.CopySelection->setEnabled(selection);
+    a.AppendSelection->setEnabled(selection);
     // Its results would go to a verse list, which does not exist yet.
-    Action("ActionSearchSelected")->setEnabled(false);
-    QAction* info = Action("ActionShowAuthorDetail");
-    info->setEnabled(bible != nullptr);
-    info->setText(bible ? MenuText(bible->Abbreviation()) + QStringLiteral(" module information...")
-                        : QStringLiteral("Module Information..."));
+    a.SearchSelected->setEnabled(false);
+    a.ShowAuthorDetail->setEnabled(bible != nullptr);
+    a.ShowAuthorDetail->setText(bible ? MenuText(bible->Abbreviation()) + QStringLiteral(" module information...")
+                                      : QStringLiteral("Module Information..."));
     for (int slot = 0; slot < kBookmarkCount; ++slot)
-        Action(Format("ActionSetBookmark%d", slot).c_str())->setText(AnsiText(SetBookmarkCaption(slot)));
+        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(slot)));
 }
 
 std::string TFrameBibleView::Reference(int verse) const {
@@ -656,150 +602,7 @@ void TFrameBibleView::CopyAllVerses() {
     QApplication::clipboard()->setText(QString::fromStdString(bible->IsUTF8() ? text : PlainTextToUtf8(text)));
 }
 
-void TFrameBibleView::OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText,
-                                        const std::string& word) {
-    PrepareContextMenu(link, verse, selectedText, word)->popup(QCursor::pos());
-}
-
-bool TFrameBibleView::IsKJVWord(const std::string& word) const {
-    if (word.empty() || !referenceBible_) return false;
-    const std::vector<std::string>& words = referenceBible_->SuggestionWordList();
-    return std::binary_search(words.begin(), words.end(), word,
-                              [](const std::string& a, const std::string& b) { return AnsiCompareText(a, b) < 0; });
-}
-
-bool TFrameBibleView::IsDictionaryWord(const std::string& word, TZBDictionaryModule*& volume, int& entry) const {
-    if (!dictionaryAJ_ || !dictionaryKZ_ || word.empty()) return false;
-    const std::string lower = AnsiLowerCase(word);
-    volume = DictionaryVolumeFor(lower, dictionaryAJ_, dictionaryKZ_);
-    entry = volume->FindEntry(lower);
-    const auto& titles = volume->EntryTitles();
-    return entry >= 0 && static_cast<size_t>(entry) < titles.size() && AnsiSameText(titles[static_cast<size_t>(entry)], lower);
-}
-
-void TFrameBibleView::FillBookmarkMenu(QMenu* menu, int verse) {
-    const TZBBibleModule* bible = CurrentBible();
-    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-        QAction* item = menu->addAction(AnsiText(SetBookmarkCaption(slot)));
-        item->setObjectName(QStringLiteral("PUSetBookmark%1").arg(slot));
-        connect(item, &QAction::triggered, this, [bible, verse, slot] {
-            if (!bible) return;
-            int b = 0, c = 0, n = 0;
-            bible->DecodeVerse(verse, b, c, n);
-            TBookmark& mark = Settings().Bookmarks[static_cast<size_t>(slot)];
-            mark.ModuleType = kBookmarkPassage;
-            mark.ModuleName = bible->Abbreviation().substr(0, kBookmarkModuleNameLength);
-            mark.Entry = verse;
-            mark.EntryTitle = Format("%s %d:%d", bible->BookName(b).c_str(), c, n).substr(0, kBookmarkEntryTitleLength);
-        });
-    }
-}
-
-QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, const std::string& selectedText,
-                                           const std::string& word) {
-    QMenu* menu = popupRightClick_;
-    menu->clear();
-    for (QMenu* sub : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete sub;
-    UpdateActions();
-    const TZBBibleModule* bible = CurrentBible();
-    const std::string r = Reference(verse);
-    const size_t colon = link.find(':');
-    const std::string scheme = colon == std::string::npos ? std::string() : link.substr(0, colon);
-    const std::string number = colon == std::string::npos ? std::string() : link.substr(colon + 1);
-    auto item = [&](QMenu* parent, const char* name, const QString& caption) {
-        QAction* action = parent->addAction(caption);
-        action->setObjectName(QString::fromUtf8(name));
-        return action;
-    };
-    auto submenu = [&](const char* name, const QString& caption) {
-        QMenu* sub = new QMenu(caption, menu);
-        sub->setObjectName(QString::fromUtf8(name));
-        sub->menuAction()->setObjectName(QString::fromUtf8(name));
-        menu->addMenu(sub);
-        return sub;
-    };
-
-    menu->addAction(Action("ActionCopySelection"));
-    menu->addAction(Action("ActionAppendSelection"));
-    connect(item(menu, "PUCopyVerse", QStringLiteral("Copy %1").arg(AnsiText(r))), &QAction::triggered, this,
-            [this, verse] { CopyVerses(verse, verse); });
-    QMenu* copyFrom = submenu("PUCopyFrom", QStringLiteral("Copy from %1 through verse").arg(AnsiText(r)));
-    if (bible) {
-        int b = 0, c = 0, n = 0;
-        bible->DecodeVerse(verse, b, c, n);
-        const int lastVerse = bible->VerseNumber(b, c, kLastVerseOfAnyChapter);
-        int lb = 0, lc = 0, ln = 0;
-        bible->DecodeVerse(lastVerse, lb, lc, ln);
-        for (int k = n + 1; k <= ln; ++k)
-            connect(copyFrom->addAction(QString::number(k)), &QAction::triggered, this,
-                    [this, verse, to = verse + (k - n)] { CopyVerses(verse, to); });
-        copyFrom->setEnabled(n < ln);
-    } else {
-        copyFrom->setEnabled(false);
-    }
-    menu->addAction(Action("ActionCopyAllVerses"));
-    // The user-module editor is not part of this program yet.
-    item(menu, "PUSendLinkToEditor", QStringLiteral("Send Verse Link to Editor"))->setEnabled(false);
-    menu->addSeparator();
-
-    menu->addAction(Action("ActionSearchSelected"));
-    // The Topic Guide is not part of this program yet: its items stay out of sight.
-    QAction* topicText = item(menu, "PUTopicText", QStringLiteral("Topic Guide for Selected Text"));
-    topicText->setVisible(false);
-    topicText->setEnabled(!selectedText.empty());
-    QAction* strongsH = item(menu, "PUSearchStrongsH", QStringLiteral("Search Bible for H%1").arg(AnsiText(number)));
-    strongsH->setVisible(scheme == "h");
-    strongsH->setEnabled(false);
-    QAction* strongsG = item(menu, "PUSearchStrongsG", QStringLiteral("Search Bible for G%1").arg(AnsiText(number)));
-    strongsG->setVisible(scheme == "g");
-    strongsG->setEnabled(false);
-    QAction* esi = item(menu, "PUEngStrIndexer", QStringLiteral("Open English-Strong's Indexer for \"%1\"").arg(AnsiText(word)));
-    esi->setVisible(IsKJVWord(word));
-    esi->setEnabled(false);  // the indexer's window is not part of this program yet
-    TZBDictionaryModule* volume = nullptr;
-    int entry = -1;
-    QAction* webster = item(menu, "PUWebstersLookup", QStringLiteral("Webster's Definition for \"%1\"").arg(AnsiText(word)));
-    webster->setVisible(IsDictionaryWord(word, volume, entry));
-    if (webster->isVisible())
-        connect(webster, &QAction::triggered, this, [this, volume, entry] {
-            if (host_) host_->ShowBookEntry(*volume, entry, 0);
-        });
-    menu->addSeparator();
-
-    QMenu* compare = submenu("PUCompareVersion", QStringLiteral("Compare Version"));
-    compare->setEnabled(BibleCount() >= 2 && !Settings().BibleText.ParaMode);
-    QAction* none = compare->addAction(QStringLiteral("None"));
-    connect(none, &QAction::triggered, this, [this] { ChooseCompareBible(nullptr); });
-    for (const TZBBibleModule* other : bibles_) {
-        QAction* choice = compare->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') + MenuText(other->ModuleName()));
-        choice->setCheckable(true);
-        choice->setChecked(other == textView_->CompareBible());
-        connect(choice, &QAction::triggered, this, [this, other] { ChooseCompareBible(other); });
-    }
-    menu->addSeparator();
-
-    QMenu* bookmarks = submenu("PUSetBookmark", QStringLiteral("Set &Bookmark to %1").arg(AnsiText(r)));
-    FillBookmarkMenu(bookmarks, verse);
-    menu->addSeparator();
-
-    item(menu, "PUTopicVerse", QStringLiteral("Verse Guide for %1").arg(AnsiText(r)))->setVisible(false);
-    QAction* goComment = item(menu, "PUGoComment", QStringLiteral("Go to %1 in Active Commentary").arg(AnsiText(r)));
-    goComment->setVisible(!commentaries_.empty());
-    connect(goComment, &QAction::triggered, this, [this, verse] {
-        if (host_) host_->ShowCommentaryEntry(-1, verse - 1);
-    });
-    QMenu* commentaryMenu = submenu("PUCommentaries", QStringLiteral("Commentaries on %1").arg(AnsiText(r)));
-    commentaryMenu->setEnabled(!commentaries_.empty());
-    for (size_t i = 0; i < commentaries_.size(); ++i) {
-        const TZBCommentaryModule* c = commentaries_[i];
-        QAction* choice = commentaryMenu->addAction(MenuText(c->Abbreviation()) + QLatin1Char('\t') + MenuText(c->ModuleName()));
-        choice->setCheckable(true);
-        choice->setChecked(c->EntryHasText(verse - 1));
-        connect(choice, &QAction::triggered, this, [this, i, verse] {
-            if (host_) host_->ShowCommentaryEntry(static_cast<int>(i), verse - 1);
-        });
-    }
-    QMenu* bookMenu = submenu("PUDictionaries", QStringLiteral("Book References to %1").arg(AnsiText(r)));
+void TFrameBibleView::FillBookReferenceMenu(QMenu* bookMenu, int verse) {
     for (size_t i = 0; i < books_.size(); ++i) {
         TZBDictionaryModule* b = books_[i];
         if (!b->VerseHasEntries(verse - 1)) continue;
@@ -807,62 +610,6 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
                 &QAction::triggered, this, [this, i, verse] { textView_->FollowLink(QStringLiteral("ld:%1,%2").arg(i).arg(verse)); });
     }
     bookMenu->setEnabled(!bookMenu->isEmpty());
-    menu->addSeparator();
-
-    for (const char* name : {"ActionNextChapter", "ActionPrevChapter", "ActionNextVerse", "ActionPrevVerse"})
-        menu->addAction(Action(name));
-    menu->addSeparator();
-    menu->addAction(Action("ActionPrint"));
-    menu->addAction(Action("ActionFindInText"));
-    menu->addAction(Action("ActionCopyHTMLSource"));
-    menu->addSeparator();
-    menu->addAction(Action("ActionShowAuthorDetail"));
-    return menu;
-}
-
-QMenu* TFrameBibleView::PrepareTabMenu(int tab) {
-    QMenu* menu = popupMenuTab_;
-    menu->clear();
-    for (QMenu* sub : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete sub;
-    if (tab < 0 || tab >= BibleCount()) return menu;
-    const TZBBibleModule* bible = bibles_[static_cast<size_t>(tab)];
-    const QString caption = tabs_->tabText(tab);
-    const bool several = BibleCount() > 1;
-
-    QAction* compare = menu->addAction(QStringLiteral("Show %1 as Compare Version").arg(caption));
-    compare->setObjectName(QStringLiteral("CompareVersionTabMenuItem"));
-    compare->setCheckable(true);
-    compare->setEnabled(several && !Settings().BibleText.ParaMode);
-    compare->setChecked(bible == textView_->CompareBible());
-    connect(compare, &QAction::triggered, this, [this, bible] { ChooseCompareBible(bible); });
-
-    QAction* info = menu->addAction(caption + QStringLiteral(" Module Information..."));
-    info->setObjectName(QStringLiteral("PopupMenuItemModuleinformation"));
-    info->setEnabled(several);
-    connect(info, &QAction::triggered, this, [this, bible] {
-        if (host_) host_->ShowModuleInformation(*bible);
-    });
-    menu->addSeparator();
-
-    auto* all = new QMenu(QStringLiteral("All Bibles"), menu);
-    all->setObjectName(QStringLiteral("PopupSubmenuAllTabs"));
-    all->menuAction()->setObjectName(all->objectName());
-    menu->addMenu(all);
-    for (int i = 0; i < BibleCount(); ++i) {
-        const TZBBibleModule* each = bibles_[static_cast<size_t>(i)];
-        QAction* choice = all->addAction(MenuText(Format("[%s] %s", each->Abbreviation().c_str(), each->ModuleName().c_str())));
-        choice->setCheckable(true);
-        choice->setChecked(i == CurrentIndex());
-        connect(choice, &QAction::triggered, this, [this, i] {
-            if (host_) host_->ShowBible(i);
-            else SelectBibleTab(i);
-        });
-    }
-    // Choosing tabs is a page of the preferences, which do not exist yet.
-    QAction* configure = menu->addAction(QStringLiteral("Select Tabs to Show..."));
-    configure->setObjectName(QStringLiteral("ActionTabsConfigure"));
-    configure->setEnabled(false);
-    return menu;
 }
 
 void TFrameBibleView::resizeEvent(QResizeEvent* event) {

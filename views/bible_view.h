@@ -6,31 +6,87 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/bible_module.h"
 #include "engine/search_keys.h"
+#include "library/settings.h"
 #include "views/text_view.h"
+#include "views/verse_history.h"
 
 class QAction;
 class QComboBox;
 class QMenu;
-class QTabBar;
 class QToolBar;
 class QToolButton;
 
 namespace kvx {
 
 class TModuleLibrary;
+class TModuleTabBar;
 class TViewHost;
+
+// The pane's commands: on its toolbar, in its menus and on its keys.
+struct TBibleViewActions {
+    QAction* Back = nullptr;
+    QAction* Forward = nullptr;
+    // The display switches.
+    QAction* ToggleFootnotes = nullptr;
+    QAction* ToggleCommentaryLinks = nullptr;
+    QAction* ToggleDictionaryLinks = nullptr;
+    QAction* ToggleEditLinks = nullptr;
+    QAction* ToggleParaMode = nullptr;
+    QAction* ToggleColumnMode = nullptr;
+    QAction* CopySelection = nullptr;
+    QAction* AppendSelection = nullptr;
+    QAction* CopyAllVerses = nullptr;
+    QAction* SearchSelected = nullptr;
+    QAction* NextChapter = nullptr;
+    QAction* PrevChapter = nullptr;
+    QAction* NextBook = nullptr;
+    QAction* PrevBook = nullptr;
+    QAction* NextVerse = nullptr;
+    QAction* PrevVerse = nullptr;
+    QAction* Proverb = nullptr;
+    QAction* ShowAuthorDetail = nullptr;
+    QAction* FindInText = nullptr;
+    QAction* Print = nullptr;
+    QAction* CopyHTMLSource = nullptr;
+    // By bookmark slot; their captions follow the bookmarks.
+    std::array<QAction*, kBookmarkCount> SetBookmark{};
+};
+
+// The items of the verse menu written for the verse, link and word it was opened on.
+struct TBibleContextMenuItems {
+    QAction* CopyVerse = nullptr;
+    QMenu* CopyFrom = nullptr;
+    QAction* SendLinkToEditor = nullptr;
+    QAction* TopicText = nullptr;
+    QAction* SearchStrongsH = nullptr;
+    QAction* SearchStrongsG = nullptr;
+    QAction* EngStrIndexer = nullptr;
+    QAction* WebstersLookup = nullptr;
+    QMenu* CompareVersion = nullptr;
+    QMenu* SetBookmark = nullptr;
+    QAction* TopicVerse = nullptr;
+    QAction* GoComment = nullptr;
+    QMenu* Commentaries = nullptr;
+    QMenu* BookReferences = nullptr;
+};
+
+// The items of a tab's menu, written for that tab's Bible.
+struct TBibleTabMenuItems {
+    QAction* CompareVersion = nullptr;
+    QAction* ModuleInformation = nullptr;
+    QMenu* AllTabs = nullptr;
+    QAction* TabsConfigure = nullptr;
+};
 
 class TFrameBibleView : public QWidget {
     Q_OBJECT
 public:
-    // At most this many places are kept to go back to.
-    static constexpr size_t kMaxBackList = 15;
-
     explicit TFrameBibleView(TViewHost* host, QWidget* parent = nullptr);
 
     // Everything the pane takes from the library: the Bibles, the lexicons, the
@@ -71,8 +127,8 @@ public:
     // Words to highlight in the chapter; normally none.
 
     // History, most recent first.
-    const std::vector<int>& BackList() const { return backList_; }
-    const std::vector<int>& ForwardList() const { return forwardList_; }
+    const std::vector<int>& BackList() const { return history_.Back(); }
+    const std::vector<int>& ForwardList() const { return history_.Forward(); }
     // Back (or forward) to entry k of the list.
     void GoBack(size_t k = 0);
     void GoForward(size_t k = 0);
@@ -95,13 +151,16 @@ public:
     QMenu* PrepareContextMenu(const std::string& link, int verse, const std::string& selectedText,
                               const std::string& word);
     QMenu* ContextMenu() const { return popupRightClick_; }
+    // What the last PrepareContextMenu wrote.
+    const TBibleContextMenuItems& ContextMenuItems() const { return contextItems_; }
     // The menu of a tab.
     QMenu* PrepareTabMenu(int tab);
+    const TBibleTabMenuItems& TabMenuItems() const { return tabItems_; }
     QMenu* BackMenu() const { return popupBackList_; }
     QMenu* ForwardMenu() const { return popupForwardList_; }
     // Enables, checks and names the actions as the state asks.
     void UpdateActions();
-    QAction* Action(const char* name) const;
+    const TBibleViewActions& Actions() const { return actions_; }
 
     QComboBox* BookBox() const { return comboBoxBook_; }
     QComboBox* ChapterBox() const { return comboBoxChapter_; }
@@ -118,6 +177,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A verse number no chapter reaches: a Bible answers it with the chapter's last verse.
+    static constexpr int kLastVerseOfAnyChapter = 255;
+
     QAction* AddAction(const char* name, const char* caption, const char* hint = nullptr, const char* keys = nullptr);
     void CreateActions();
     void CreateToolBar();
@@ -130,12 +192,13 @@ private:
     void ToggleSwitch(bool TPropertiesBibleView::*field);
     void ToggleParaMode();
     void ToggleColumnMode();
+    // The verse at the top of the text, or the current verse when none is visible.
+    int TopOfText() const;
     void OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText, const std::string& word);
-    // Moves to entry k of one history list, the places passed over to the other.
-    void StepHistory(std::vector<int>& from, std::vector<int>& to, size_t k);
     void FillHistoryMenu(QMenu* menu, bool back);
     void CopyVerses(int first, int last);
     void FillBookmarkMenu(QMenu* menu, int verse);
+    void FillBookReferenceMenu(QMenu* bookMenu, int verse);
     std::string Reference(int verse) const;
     bool IsDictionaryWord(const std::string& word, TZBDictionaryModule*& volume, int& entry) const;
     bool IsKJVWord(const std::string& word) const;
@@ -149,7 +212,7 @@ private:
     std::vector<const TZBCommentaryModule*> commentaries_;
     std::vector<TZBDictionaryModule*> books_;
 
-    QTabBar* tabs_;
+    TModuleTabBar* tabs_;
     QToolBar* toolBar_;
     QComboBox* comboBoxBook_;
     QComboBox* comboBoxChapter_;
@@ -158,13 +221,13 @@ private:
     QMenu* popupMenuTab_;
     QMenu* popupBackList_;
     QMenu* popupForwardList_;
+    TBibleViewActions actions_;
+    TBibleContextMenuItems contextItems_;
+    TBibleTabMenuItems tabItems_;
 
     int currentVerse_ = 0;
     TVerseList chapterVerses_;
-    std::vector<int> backList_;
-    std::vector<int> forwardList_;
-    bool recordHistory_ = true;
-    bool quietTabs_ = false;
+    TVerseHistory history_;
     struct TSavedSwitches {
         bool CommentaryLinks = true, BookLinks = true, Footnotes = false, EditLinks = false;
     } saved_;

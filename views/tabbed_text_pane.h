@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "views/module_tab_bar.h"
 #include "views/view_display.h"
 
-class QTabBar;
 class QTextBrowser;
 
 namespace kvx {
@@ -31,10 +31,7 @@ public:
     QTextBrowser* Text() const { return text_; }
 
 protected:
-    struct TTab {
-        std::string Caption;  // Windows-1252
-        std::string Hint;
-    };
+    using TTab = TModuleTabBar::TTab;
     // Replaces the tabs without reporting a change of tab.
     void SetTabs(const std::vector<TTab>& tabs);
     // Each tab shown as the flag says; when none would show, the first one does.
@@ -46,9 +43,8 @@ protected:
     virtual void TabSelected(int index) = 0;
 
 private:
-    QTabBar* tabs_;
+    TModuleTabBar* tabs_;
     QTextBrowser* text_;
-    bool quiet_ = false;
 };
 
 }  // namespace kvx

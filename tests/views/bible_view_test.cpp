@@ -39,15 +39,19 @@ protected:
 
     int Top() const { return view_->TextView()->TopVisibleVerse(); }
     std::string Page() const { return view_->TextView()->Source().toStdString(); }
-    QAction* Item(QMenu* menu, const char* name) {
-        for (QAction* action : menu->actions())
-            if (action->objectName() == QLatin1String(name)) return action;
-        ADD_FAILURE() << "no item " << name;
+    // The item, which must be one of the menu's own.
+    QAction* Item(QMenu* menu, QAction* item) {
+        if (item && menu->actions().contains(item)) return item;
+        ADD_FAILURE() << "no item " << (item ? item->objectName().toStdString() : std::string("(none)"));
         static QAction missing;
         static QMenu nothing;
         missing.setMenu(&nothing);
         return &missing;
     }
+    QAction* Item(QMenu* menu, QMenu* submenu) { return Item(menu, submenu ? submenu->menuAction() : nullptr); }
+    const TBibleViewActions& Actions() const { return view_->Actions(); }
+    const TBibleContextMenuItems& Items() const { return view_->ContextMenuItems(); }
+    const TBibleTabMenuItems& TabItems() const { return view_->TabMenuItems(); }
     int TabOf(const std::string& abbreviation) {
         for (int i = 0; i < view_->BibleCount(); ++i)
             if (ViewLibrary().BibleModules()[static_cast<size_t>(i)]->Abbreviation() == abbreviation) return i;
@@ -97,8 +101,8 @@ TEST_F(BibleViewTest, HistoryKeepsFifteenPlacesAndStepsBackAndForward) {
     ASSERT_EQ(view_->BackList().size(), 15u);
     EXPECT_EQ(view_->BackList().front(), Verse(kGenesis, 16, 1));
     EXPECT_EQ(view_->BackList().back(), Verse(kGenesis, 2, 1));
-    EXPECT_TRUE(view_->Action("ActionBack")->isEnabled());
-    EXPECT_FALSE(view_->Action("ActionForward")->isEnabled());
+    EXPECT_TRUE(Actions().Back->isEnabled());
+    EXPECT_FALSE(Actions().Forward->isEnabled());
 
     view_->GoBack();
     EXPECT_EQ(view_->CurrentVerse(), Verse(kGenesis, 16, 1));
@@ -190,40 +194,40 @@ TEST_F(BibleViewTest, ParagraphReadingPutsTheFourSwitchesAsideAndBack) {
     p.LinkDictionaries = false;
     p.ShowEditLinks = true;
     view_->GoToVerse(Verse(kGenesis, 1, 1));
-    view_->Action("ActionToggleParaMode")->trigger();
+    Actions().ToggleParaMode->trigger();
     EXPECT_TRUE(p.ParaMode);
     EXPECT_FALSE(p.ShowFootnotes || p.LinkCommentaries || p.LinkDictionaries || p.ShowEditLinks);
     EXPECT_NE(Page().find("<sup>1</sup>"), std::string::npos);
     EXPECT_EQ(Page().find("lc:"), std::string::npos);
-    view_->Action("ActionToggleParaMode")->trigger();
+    Actions().ToggleParaMode->trigger();
     EXPECT_FALSE(p.ParaMode);
     EXPECT_TRUE(p.ShowFootnotes && p.LinkCommentaries && !p.LinkDictionaries && p.ShowEditLinks);
     EXPECT_NE(Page().find("lc:1,0"), std::string::npos);
 
     // A switch turned on in paragraph reading ends it and restores nothing else.
-    view_->Action("ActionToggleParaMode")->trigger();
-    view_->Action("ActionToggleCommentaryLinks")->trigger();
+    Actions().ToggleParaMode->trigger();
+    Actions().ToggleCommentaryLinks->trigger();
     EXPECT_FALSE(p.ParaMode);
     EXPECT_TRUE(p.LinkCommentaries);
     EXPECT_FALSE(p.ShowFootnotes || p.ShowEditLinks);
-    EXPECT_TRUE(view_->Action("ActionToggleCommentaryLinks")->isChecked());
-    EXPECT_FALSE(view_->Action("ActionToggleParaMode")->isChecked());
+    EXPECT_TRUE(Actions().ToggleCommentaryLinks->isChecked());
+    EXPECT_FALSE(Actions().ToggleParaMode->isChecked());
 
-    view_->Action("ActionToggleParaMode")->trigger();
-    view_->Action("ActionToggleColumnMode")->trigger();
+    Actions().ToggleParaMode->trigger();
+    Actions().ToggleColumnMode->trigger();
     EXPECT_FALSE(p.ParaMode);
     EXPECT_FALSE(p.ColumnMode);
     EXPECT_EQ(Page().find("<table"), std::string::npos);
 }
 
 TEST_F(BibleViewTest, SwitchesAreOnlyOfferedWhereTheyCanShowSomething) {
-    EXPECT_TRUE(view_->Action("ActionToggleFootnotes")->isEnabled());
-    EXPECT_TRUE(view_->Action("ActionToggleCommentaryLinks")->isEnabled());
-    EXPECT_TRUE(view_->Action("ActionToggleDictionaryLinks")->isEnabled());
-    EXPECT_TRUE(view_->Action("ActionToggleEditLinks")->isEnabled());
+    EXPECT_TRUE(Actions().ToggleFootnotes->isEnabled());
+    EXPECT_TRUE(Actions().ToggleCommentaryLinks->isEnabled());
+    EXPECT_TRUE(Actions().ToggleDictionaryLinks->isEnabled());
+    EXPECT_TRUE(Actions().ToggleEditLinks->isEnabled());
     view_->SelectBibleTab(TabOf("ABC"));
-    EXPECT_FALSE(view_->Action("ActionToggleFootnotes")->isEnabled());
-    EXPECT_FALSE(view_->Action("ActionSearchSelected")->isEnabled());
+    EXPECT_FALSE(Actions().ToggleFootnotes->isEnabled());
+    EXPECT_FALSE(Actions().SearchSelected->isEnabled());
 }
 
 TEST_F(BibleViewTest, RefreshKeepsThePlaceAndTheForwardHistory) {
@@ -233,7 +237,7 @@ TEST_F(BibleViewTest, RefreshKeepsThePlaceAndTheForwardHistory) {
     view_->GoBack();
     ASSERT_EQ(view_->ForwardList().size(), 1u);
     view_->TextView()->ScrollToVerse(Verse(kGenesis, 2, 9));
-    view_->Action("ActionToggleFootnotes")->trigger();
+    Actions().ToggleFootnotes->trigger();
     EXPECT_EQ(Top(), Verse(kGenesis, 2, 9));
     EXPECT_EQ(view_->ForwardList().size(), 1u);
     EXPECT_EQ(view_->BackList(), std::vector<int>{Verse(kGenesis, 1, 1)});
@@ -258,7 +262,7 @@ TEST_F(BibleViewTest, AnotherTabShowsTheSamePlaceWithoutAStepOfHistory) {
 TEST_F(BibleViewTest, AComparisonBibleIsChosenFromTheMenusAndNeverTheTabsOwn) {
     view_->GoToVerse(Verse(kGenesis, 1, 2));
     QMenu* menu = view_->PrepareContextMenu("", Verse(kGenesis, 1, 2), "", "");
-    QMenu* compare = Item(menu, "PUCompareVersion")->menu();
+    QMenu* compare = Item(menu, Items().CompareVersion)->menu();
     ASSERT_NE(compare, nullptr);
     EXPECT_TRUE(compare->isEnabled());
     const QList<QAction*> choices = compare->actions();
@@ -269,7 +273,7 @@ TEST_F(BibleViewTest, AComparisonBibleIsChosenFromTheMenusAndNeverTheTabsOwn) {
     EXPECT_NE(Page().find("Text of Ge 1:2.  (ABC)"), std::string::npos);
 
     QMenu* tabMenu = view_->PrepareTabMenu(TabOf("ABC"));
-    QAction* tabCompare = Item(tabMenu, "CompareVersionTabMenuItem");
+    QAction* tabCompare = Item(tabMenu, TabItems().CompareVersion);
     EXPECT_EQ(tabCompare->text(), QStringLiteral("Show ABC as Compare Version"));
     EXPECT_TRUE(tabCompare->isChecked());
     // The tab of the comparison Bible shows no comparison with itself.
@@ -283,58 +287,58 @@ TEST_F(BibleViewTest, AComparisonBibleIsChosenFromTheMenusAndNeverTheTabsOwn) {
 
     Settings().BibleText.ParaMode = true;
     menu = view_->PrepareContextMenu("", Verse(kGenesis, 1, 2), "", "");
-    EXPECT_FALSE(Item(menu, "PUCompareVersion")->isEnabled());
+    EXPECT_FALSE(Item(menu, Items().CompareVersion)->isEnabled());
 }
 
 TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     const int ge1v1 = Verse(kGenesis, 1, 1);
     view_->GoToVerse(ge1v1);
     QMenu* menu = view_->PrepareContextMenu("h:1", ge1v1, "", "firmament");
-    EXPECT_EQ(Item(menu, "PUCopyVerse")->text(), QStringLiteral("Copy Ge 1:1"));
-    QMenu* copyFrom = Item(menu, "PUCopyFrom")->menu();
+    EXPECT_EQ(Item(menu, Items().CopyVerse)->text(), QStringLiteral("Copy Ge 1:1"));
+    QMenu* copyFrom = Item(menu, Items().CopyFrom)->menu();
     EXPECT_EQ(copyFrom->title(), QStringLiteral("Copy from Ge 1:1 through verse"));
     EXPECT_EQ(copyFrom->actions().size(), 30);
     EXPECT_EQ(copyFrom->actions().front()->text(), QStringLiteral("2"));
-    QAction* hebrew = Item(menu, "PUSearchStrongsH");
+    QAction* hebrew = Item(menu, Items().SearchStrongsH);
     EXPECT_TRUE(hebrew->isVisible());
     EXPECT_EQ(hebrew->text(), QStringLiteral("Search Bible for H1"));
-    EXPECT_FALSE(Item(menu, "PUSearchStrongsG")->isVisible());
-    EXPECT_TRUE(Item(menu, "PUEngStrIndexer")->isVisible());
-    EXPECT_EQ(Item(menu, "PUEngStrIndexer")->text(), QStringLiteral("Open English-Strong's Indexer for \"firmament\""));
-    EXPECT_FALSE(Item(menu, "PUWebstersLookup")->isVisible());
-    EXPECT_FALSE(Item(menu, "PUTopicVerse")->isVisible());
-    EXPECT_FALSE(Item(menu, "PUSendLinkToEditor")->isEnabled());
-    EXPECT_EQ(Item(menu, "PUGoComment")->text(), QStringLiteral("Go to Ge 1:1 in Active Commentary"));
-    QMenu* commentaries = Item(menu, "PUCommentaries")->menu();
+    EXPECT_FALSE(Item(menu, Items().SearchStrongsG)->isVisible());
+    EXPECT_TRUE(Item(menu, Items().EngStrIndexer)->isVisible());
+    EXPECT_EQ(Item(menu, Items().EngStrIndexer)->text(), QStringLiteral("Open English-Strong's Indexer for \"firmament\""));
+    EXPECT_FALSE(Item(menu, Items().WebstersLookup)->isVisible());
+    EXPECT_FALSE(Item(menu, Items().TopicVerse)->isVisible());
+    EXPECT_FALSE(Item(menu, Items().SendLinkToEditor)->isEnabled());
+    EXPECT_EQ(Item(menu, Items().GoComment)->text(), QStringLiteral("Go to Ge 1:1 in Active Commentary"));
+    QMenu* commentaries = Item(menu, Items().Commentaries)->menu();
     EXPECT_EQ(commentaries->title(), QStringLiteral("Commentaries on Ge 1:1"));
     ASSERT_EQ(commentaries->actions().size(), 2);
     EXPECT_FALSE(commentaries->actions()[0]->isChecked());  // MINE: nothing on Ge 1:1
     EXPECT_TRUE(commentaries->actions()[1]->isChecked());   // TSK
-    QMenu* books = Item(menu, "PUDictionaries")->menu();
+    QMenu* books = Item(menu, Items().BookReferences)->menu();
     EXPECT_EQ(books->title(), QStringLiteral("Book References to Ge 1:1"));
     ASSERT_EQ(books->actions().size(), 1);
     EXPECT_TRUE(books->isEnabled());
-    EXPECT_EQ(Item(menu, "ActionShowAuthorDetail")->text(), QStringLiteral("KJV module information..."));
+    EXPECT_EQ(Item(menu, Actions().ShowAuthorDetail)->text(), QStringLiteral("KJV module information..."));
 
     host_.Calls.clear();
-    Item(menu, "PUGoComment")->trigger();
+    Item(menu, Items().GoComment)->trigger();
     commentaries->actions()[1]->trigger();
     books->actions()[0]->trigger();
-    Item(menu, "ActionShowAuthorDetail")->trigger();
+    Item(menu, Actions().ShowAuthorDetail)->trigger();
     EXPECT_EQ(host_.Requests(), (std::vector<std::string>{"commentary -1 0", "commentary 1 0",
                                                           "references Easton 1 0,1", "info KJV"}));
 
     // The last verse of a chapter has nothing to copy on to; a dictionary word looks itself up.
     const int ge1v31 = Verse(kGenesis, 1, 31);
     menu = view_->PrepareContextMenu("g:7", ge1v31, "some text", "light");
-    EXPECT_FALSE(Item(menu, "PUCopyFrom")->isEnabled());
-    EXPECT_FALSE(Item(menu, "PUSearchStrongsH")->isVisible());
-    EXPECT_EQ(Item(menu, "PUSearchStrongsG")->text(), QStringLiteral("Search Bible for G7"));
-    EXPECT_FALSE(Item(menu, "PUEngStrIndexer")->isVisible());
-    QAction* webster = Item(menu, "PUWebstersLookup");
+    EXPECT_FALSE(Item(menu, Items().CopyFrom)->isEnabled());
+    EXPECT_FALSE(Item(menu, Items().SearchStrongsH)->isVisible());
+    EXPECT_EQ(Item(menu, Items().SearchStrongsG)->text(), QStringLiteral("Search Bible for G7"));
+    EXPECT_FALSE(Item(menu, Items().EngStrIndexer)->isVisible());
+    QAction* webster = Item(menu, Items().WebstersLookup);
     EXPECT_TRUE(webster->isVisible());
     EXPECT_EQ(webster->text(), QStringLiteral("Webster's Definition for \"light\""));
-    EXPECT_FALSE(Item(menu, "PUDictionaries")->isEnabled());
+    EXPECT_FALSE(Item(menu, Items().BookReferences)->isEnabled());
     host_.Calls.clear();
     webster->trigger();
     EXPECT_EQ(host_.Requests(), std::vector<std::string>{"book WebKZ 0 0"});
@@ -344,7 +348,7 @@ TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
     const int ge1v2 = Verse(kGenesis, 1, 2);
     view_->GoToVerse(ge1v2);
     QMenu* menu = view_->PrepareContextMenu("", ge1v2, "", "");
-    QMenu* bookmarks = Item(menu, "PUSetBookmark")->menu();
+    QMenu* bookmarks = Item(menu, Items().SetBookmark)->menu();
     EXPECT_EQ(bookmarks->title(), QStringLiteral("Set &Bookmark to Ge 1:2"));
     ASSERT_EQ(bookmarks->actions().size(), 10);
     EXPECT_EQ(bookmarks->actions()[0]->text(), QStringLiteral("&1, not currently used"));
@@ -355,13 +359,13 @@ TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
     Settings().BookmarkTitles[3] = "Start";
     Settings().Bookmarks[4] = {kBookmarkCommentary, "TSK", 0, "Ge 1:1", 0};
     view_->UpdateActions();
-    EXPECT_EQ(view_->Action("ActionSetBookmark3")->text(), QStringLiteral("&3 (Start): currently \"Genesis 1:2\""));
-    EXPECT_EQ(view_->Action("ActionSetBookmark4")->text(), QStringLiteral("&4: currently \"TSK: Ge 1:1\""));
+    EXPECT_EQ(Actions().SetBookmark[3]->text(), QStringLiteral("&3 (Start): currently \"Genesis 1:2\""));
+    EXPECT_EQ(Actions().SetBookmark[4]->text(), QStringLiteral("&4: currently \"TSK: Ge 1:1\""));
 
     QClipboard* clipboard = QApplication::clipboard();
-    Item(menu, "PUCopyVerse")->trigger();
+    Item(menu, Items().CopyVerse)->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("Genesis 1:2  And the earth was without form; and darkness was upon the face of the deep."));
-    Item(menu, "PUCopyFrom")->menu()->actions()[1]->trigger();  // through verse 4
+    Item(menu, Items().CopyFrom)->menu()->actions()[1]->trigger();  // through verse 4
     EXPECT_EQ(clipboard->text(), QStringLiteral("Genesis 1:2-4  And the earth was without form; and darkness was upon "
                                                 "the face of the deep. Text of Ge 1:3. Text of Ge 1:4."));
     view_->CopyAllVerses();
@@ -374,15 +378,15 @@ TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
 
 TEST_F(BibleViewTest, TheTabMenuListsTheBiblesAndTheirInformation) {
     QMenu* menu = view_->PrepareTabMenu(TabOf("ABC"));
-    EXPECT_EQ(Item(menu, "PopupMenuItemModuleinformation")->text(), QStringLiteral("ABC Module Information..."));
-    EXPECT_FALSE(Item(menu, "ActionTabsConfigure")->isEnabled());
-    QMenu* all = Item(menu, "PopupSubmenuAllTabs")->menu();
+    EXPECT_EQ(Item(menu, TabItems().ModuleInformation)->text(), QStringLiteral("ABC Module Information..."));
+    EXPECT_FALSE(Item(menu, TabItems().TabsConfigure)->isEnabled());
+    QMenu* all = Item(menu, TabItems().AllTabs)->menu();
     ASSERT_EQ(all->actions().size(), view_->BibleCount());
     EXPECT_EQ(all->actions()[0]->text(), QStringLiteral("[KJV] King James Version"));
     EXPECT_TRUE(all->actions()[0]->isChecked());
     host_.Calls.clear();
     all->actions()[2]->trigger();
-    Item(menu, "PopupMenuItemModuleinformation")->trigger();
+    Item(menu, TabItems().ModuleInformation)->trigger();
     EXPECT_EQ(host_.Requests(), (std::vector<std::string>{"bible 2", "info ABC"}));
 }
 

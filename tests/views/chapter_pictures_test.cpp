@@ -77,7 +77,7 @@ TEST_F(ChapterPictures, Genesis1InColumns) {
 }
 
 TEST_F(ChapterPictures, Psalm119InParagraphs) {
-    view_->Action("ActionToggleParaMode")->trigger();
+    view_->Actions().ToggleParaMode->trigger();
     view_->GoToVerse(Verse(kPsalms, 119, 1));
     EXPECT_EQ(view_->ChapterVerses().size(), 176u);
     EXPECT_EQ(Count(QStringLiteral("<a name=\"#\\d+\"><sup>\\d+</sup></a>")), 176);

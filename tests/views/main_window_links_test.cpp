@@ -99,7 +99,7 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
 
     // Two entries refer to the verse: a list of them beside the pointer.
     text.FollowLink(QStringLiteral("ld:0,1"));
-    QMenu* list = main.findChild<QMenu*>(QStringLiteral("BookReferenceLinks"));
+    QMenu* list = main.BookReferenceMenu();
     ASSERT_NE(list, nullptr);
     QStringList titles;
     for (QAction* action : list->actions())
