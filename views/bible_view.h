@@ -14,7 +14,7 @@
 #include "engine/search_keys.h"
 #include "library/settings.h"
 #include "views/text_view.h"
-#include "views/verse_history.h"
+#include "library/verse_history.h"
 
 class QAction;
 class QComboBox;

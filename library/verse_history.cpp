@@ -1,5 +1,5 @@
 // The Bible pane's back and forward lists.
-#include "views/verse_history.h"
+#include "library/verse_history.h"
 
 #include "platform/exception.h"
 

@@ -1,6 +1,6 @@
 // The Bible pane's history rules without a window: what is remembered, the limit of
 // the back list, steps back and forward by one or several entries, and the captions.
-#include "views/verse_history.h"
+#include "library/verse_history.h"
 
 #include <gtest/gtest.h>
 
