@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/bible_module.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
 #include "tests/support/fixtures.h"
 

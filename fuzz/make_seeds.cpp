@@ -9,7 +9,7 @@
 #include "library/settings.h"
 #include "engine/bible_module_writer.h"
 #include "fuzz/fuzz_support.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 #include "platform/profile_file.h"

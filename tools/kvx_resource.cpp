@@ -10,7 +10,7 @@
 #include "engine/search_commands.h"
 #include "modules/build_progress.h"
 #include "modules/module_export_file.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
 #include "modules/resource_search.h"
 #include "platform/ansi_text.h"

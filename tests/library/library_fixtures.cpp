@@ -9,7 +9,7 @@
 
 #include "engine/bible_module.h"
 #include "engine/verse_types.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"

@@ -6,7 +6,7 @@
 
 #include "library/settings.h"
 #include "engine/bible_module_writer.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/exception.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/bible_module.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
 #include "tests/support/fixtures.h"
 

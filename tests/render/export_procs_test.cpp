@@ -54,7 +54,7 @@ TEST(PlainTextToUtf8, DecodesNumericReferences) {
 }  // namespace
 }  // namespace kvx
 
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
 #include "tests/support/fixtures.h"
 

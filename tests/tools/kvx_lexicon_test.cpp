@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/run_kvx.h"

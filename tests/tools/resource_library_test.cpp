@@ -13,7 +13,7 @@
 #include "engine/bible_module.h"
 #include "engine/module_hash.h"
 #include "engine/versification.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 #include "platform/exception.h"

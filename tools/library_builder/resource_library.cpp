@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/module_hash.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/exception.h"
 #include "tools/library_builder/build_context.h"

@@ -1,6 +1,6 @@
 // The resource module builder, checked through the reader and against the raw bytes
 // of the file it writes.
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 // indexed, words indexed, then the file laid out in memory in the order header,
 // entry data array, information text, verse index, entry texts, titles, word list,
 // word index, and written through a new file renamed into place.
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 
 #include <algorithm>
 #include <chrono>
