@@ -21,8 +21,14 @@ namespace {
 void Build(const TZBBibleModule& reference, const std::string& folder, bool commentary, uint32_t seed,
            const std::string& code, const std::string& abbreviation, const std::string& name,
            const TResourceEntryList& entries) {
-    BuildResourceModule(nullptr, nullptr, commentary, nullptr, reference, folder, seed, true, "", code, abbreviation,
-                        name, entries);
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = name;
+    source.Abbreviation = abbreviation;
+    source.ModuleCode = code;
+    source.Seed = seed;
+    source.Entries = entries;
+    WriteResourceModule(source, reference, folder);
 }
 
 TResourceEntrySource Entry(const std::string& title, const std::string& text) {

@@ -31,6 +31,9 @@ struct TBuildOptions {
     std::vector<std::string>* Log = nullptr;
 };
 
+// The source the options describe.
+TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries, const TBuildOptions& options = {});
+
 // Builds into dir and returns the module's path.
 std::string BuildBook(const TempDir& dir, const TResourceEntryList& entries, const TBuildOptions& options = {});
 std::string BuildCommentary(const TempDir& dir, const TResourceEntryList& entries, TBuildOptions options = {});

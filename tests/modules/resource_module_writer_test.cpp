@@ -1,5 +1,5 @@
-// The resource module builder, checked through the reader and against the raw bytes
-// of the file it writes.
+// The resource module writer, checked through the reader and against the raw bytes
+// of the file it writes, and each of its three steps on its own.
 #include "modules/resource_module_writer.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ void ExpectVerseIndexMatchesStoredLinks(const TZBDictionaryModule& module) {
     }
 }
 
-TEST(ResourceBuilder, BookRoundTrip) {
+TEST(ResourceModuleWriter, BookRoundTrip) {
     test::TempDir dir;
     std::vector<std::string> log;
     test::TBuildOptions options;
@@ -160,7 +160,7 @@ TEST(ResourceBuilder, BookRoundTrip) {
     EXPECT_EQ(single.GetEntryText(0), "text\r\n");
 }
 
-TEST(ResourceBuilder, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
+TEST(ResourceModuleWriter, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
     test::TempDir dir;
     std::vector<std::string> log;
     test::TBuildOptions options;
@@ -222,7 +222,7 @@ TEST(ResourceBuilder, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
     EXPECT_EQ(log, expected);
 }
 
-TEST(ResourceBuilder, CommentaryRangeHasTextStaysInsideTheModule) {
+TEST(ResourceModuleWriter, CommentaryRangeHasTextStaysInsideTheModule) {
     test::TempDir dir;
     const std::string path = test::BuildCommentary(
         dir, {Entry("Ge 1:2", {"two"}), Entry("Ge 1:4", {"four"}), Entry("Ge 1:5", {"five"})});
@@ -239,7 +239,7 @@ TEST(ResourceBuilder, CommentaryRangeHasTextStaysInsideTheModule) {
 
 // The layout the reader relies on only through offsets is still fixed byte for byte:
 // checked here straight from the file, without the reader.
-TEST(ResourceBuilder, FileLayout) {
+TEST(ResourceModuleWriter, FileLayout) {
     test::TempDir dir;
     const auto before = std::chrono::system_clock::now();
     const std::string path = test::BuildBook(
@@ -302,7 +302,7 @@ TEST(ResourceBuilder, FileLayout) {
     EXPECT_EQ(U16At(b, U32At(b, wordRecords)), 1);
 }
 
-TEST(ResourceBuilder, EmptyModulesAreValid) {
+TEST(ResourceModuleWriter, EmptyModulesAreValid) {
     test::TempDir dir;
     for (bool commentary : {false, true}) {
         const std::string path = commentary ? test::BuildCommentary(dir, {}) : test::BuildBook(dir, {});
@@ -330,7 +330,7 @@ TEST(ResourceBuilder, EmptyModulesAreValid) {
     }
 }
 
-TEST(ResourceBuilder, NamesAreCutToTheirFields) {
+TEST(ResourceModuleWriter, NamesAreCutToTheirFields) {
     test::TempDir dir;
     test::TBuildOptions options;
     options.Name = std::string(59, 'n') + "XYZ";
@@ -344,7 +344,7 @@ TEST(ResourceBuilder, NamesAreCutToTheirFields) {
     EXPECT_EQ(book.ModuleCode(), "USERMOD");
 }
 
-TEST(ResourceBuilder, HoldsUpTo65535Entries) {
+TEST(ResourceModuleWriter, HoldsUpTo65535Entries) {
     test::TempDir dir;
     TResourceEntryList entries;
     for (int i = 0; i < rf::kMaxEntries; ++i) entries.push_back(NoText(Format("t%05d", i)));
@@ -372,7 +372,7 @@ TEST(ResourceBuilder, HoldsUpTo65535Entries) {
     EXPECT_EQ(test::ReadBytes(path), before);
 }
 
-TEST(ResourceBuilder, FailedBuildLeavesTheOldFileAndNoOther) {
+TEST(ResourceModuleWriter, FailedBuildLeavesTheOldFileAndNoOther) {
     test::TempDir dir;
     const std::string path = test::BuildBook(dir, {Entry("a", {"old"})});
     const std::string before = test::ReadBytes(path);
@@ -387,13 +387,13 @@ TEST(ResourceBuilder, FailedBuildLeavesTheOldFileAndNoOther) {
 
     test::TempDir other;
     const std::string missing = other.File("no/such/folder");
-    EXPECT_THROW(BuildResourceModule(nullptr, nullptr, false, nullptr, test::ReferenceBible(), missing, kBuilderSeed,
-                                     true, "", "", "X", "X", {}),
-                 Exception);
+    TResourceModuleSource source;
+    source.ModuleName = source.Abbreviation = "X";
+    EXPECT_THROW(WriteResourceModule(source, test::ReferenceBible(), missing), Exception);
     EXPECT_TRUE(Files(other).empty());
 }
 
-TEST(ResourceBuilder, RefusesAbbreviationsThatAreNoFileName) {
+TEST(ResourceModuleWriter, RefusesAbbreviationsThatAreNoFileName) {
     test::TempDir dir;
     for (const char* abbreviation : {"", "../up", "a/b", "a\\b", "tab\there"}) {
         test::TBuildOptions options;
@@ -410,7 +410,7 @@ TEST(ResourceBuilder, RefusesAbbreviationsThatAreNoFileName) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.Path()).parent_path() / "up.zb5book"));
 }
 
-TEST(ResourceBuilder, RebuildingDiffersOnlyInBuildTimeAndHash) {
+TEST(ResourceModuleWriter, RebuildingDiffersOnlyInBuildTimeAndHash) {
     test::TempDir a, b;
     const TResourceEntryList entries = {Entry("x", {"one <scripref>Ge 1:1</scripref>"}), Entry("y", {"two"})};
     std::string first = test::ReadBytes(test::BuildBook(a, entries));
@@ -423,7 +423,7 @@ TEST(ResourceBuilder, RebuildingDiffersOnlyInBuildTimeAndHash) {
     EXPECT_EQ(first, second);
 }
 
-TEST(ResourceBuilder, SeedDecidesOriginAndTheBannerNotice) {
+TEST(ResourceModuleWriter, SeedDecidesOriginAndTheBannerNotice) {
     test::TempDir dir;
     struct Case {
         uint32_t seed;
@@ -455,11 +455,13 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST(ResourceBuilder, ReportsProgressAndTitles) {
+TEST(ResourceModuleWriter, ReportsProgressAndTitles) {
     test::TempDir dir;
     RecordingProgress progress;
-    BuildResourceModule(nullptr, &progress, false, &progress, test::ReferenceBible(), dir.Path(), kBuilderSeed, true,
-                        "", "", "P", "P", {Entry("b", {"long text"}), Entry("a", {"x"}), NoText("c")});
+    TResourceModuleSource source;
+    source.ModuleName = source.Abbreviation = "P";
+    source.Entries = {Entry("b", {"long text"}), Entry("a", {"x"}), NoText("c")};
+    WriteResourceModule(source, test::ReferenceBible(), dir.Path(), {.StatusLine = &progress, .Progress = &progress});
     EXPECT_EQ(progress.calls, (std::vector<std::string>{
                                   "pass Reindexing...", "detail ", "range 0 2", "pos 0",
                                   // "a" (entry 0) is too short to move the bar
