@@ -15,7 +15,8 @@ const TZBBibleModule& ReferenceBible() {
     return *holder.bible;
 }
 
-TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries, const TBuildOptions& options) {
+TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries,
+                                     const TBuildOptions& options) {
     TResourceModuleSource source;
     source.IsCommentary = commentary;
     source.ModuleName = options.Name;
@@ -29,12 +30,14 @@ TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& 
 }
 
 std::string BuildBook(const TempDir& dir, const TResourceEntryList& entries, const TBuildOptions& options) {
-    return WriteResourceModule(ResourceSource(false, entries, options), ReferenceBible(), dir.Path(), {.Log = options.Log});
+    return WriteResourceModule(ResourceSource(false, entries, options), ReferenceBible(), dir.Path(),
+                               {.Log = options.Log});
 }
 
 std::string BuildCommentary(const TempDir& dir, const TResourceEntryList& entries, TBuildOptions options) {
     if (options.Abbreviation == "BK") options.Abbreviation = "CM";
-    return WriteResourceModule(ResourceSource(true, entries, options), ReferenceBible(), dir.Path(), {.Log = options.Log});
+    return WriteResourceModule(ResourceSource(true, entries, options), ReferenceBible(), dir.Path(),
+                               {.Log = options.Log});
 }
 
 }  // namespace kvx::test

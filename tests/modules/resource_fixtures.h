@@ -1,5 +1,5 @@
-// Fixtures of the resource module tests: the standard Bible the builder needs for
-// references, and small books and commentaries built with the module builder.
+// Fixtures of the resource module tests: the standard Bible the writer needs for
+// references, and small books and commentaries written with the module writer.
 #pragma once
 
 #include <string>
@@ -32,7 +32,8 @@ struct TBuildOptions {
 };
 
 // The source the options describe.
-TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries, const TBuildOptions& options = {});
+TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries,
+                                     const TBuildOptions& options = {});
 
 // Builds into dir and returns the module's path.
 std::string BuildBook(const TempDir& dir, const TResourceEntryList& entries, const TBuildOptions& options = {});
