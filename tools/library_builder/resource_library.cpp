@@ -2,7 +2,7 @@
 // Strong's Hebrew and Greek dictionaries (as lexicon books and as the Strong's data
 // file), Matthew Henry's Concise Commentary, the Treasury of David, the Scofield
 // notes and Nave's Topical Bible. Every module is written by the program's own
-// resource module builder, against the library's King James Version.
+// resource module writer, against the library's King James Version.
 #include <algorithm>
 #include <filesystem>
 #include <map>
