@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/bible_module.h"
-#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {

@@ -9,8 +9,8 @@
 
 #include "engine/bible_module.h"
 #include "engine/verse_types.h"
-#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 

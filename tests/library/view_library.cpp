@@ -6,8 +6,8 @@
 
 #include "library/settings.h"
 #include "engine/bible_module_writer.h"
-#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/bible_module.h"
-#include "modules/resource_module_writer.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx::test {

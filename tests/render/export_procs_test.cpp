@@ -54,8 +54,8 @@ TEST(PlainTextToUtf8, DecodesNumericReferences) {
 }  // namespace
 }  // namespace kvx
 
-#include "modules/resource_module_writer.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {
