@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/bible_module.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {
@@ -79,9 +79,13 @@ const TResourceEntryList& CommentaryEntries() {
 }
 
 std::string BuildCommentary() {
-    BuildResourceModule(nullptr, nullptr, true, nullptr, Bible(), Folder().Path(), kBuilderSeed, true,
-                        "<p>A commentary.</p>", "", "CMTY", "Bench Commentary", CommentaryEntries());
-    return ResourceModuleFileName(Folder().Path(), "CMTY", true);
+    TResourceModuleSource source;
+    source.IsCommentary = true;
+    source.ModuleName = "Bench Commentary";
+    source.Abbreviation = "CMTY";
+    source.InfoText = "<p>A commentary.</p>";
+    source.Entries = CommentaryEntries();
+    return WriteResourceModule(source, Bible(), Folder().Path());
 }
 
 const std::string& CommentaryPath() {
@@ -92,12 +96,13 @@ const std::string& CommentaryPath() {
 const std::string& DictionaryPath() {
     static const std::string path = [] {
         Prose& prose = SharedProse();
-        TResourceEntryList entries;
+        TResourceModuleSource source;
+        source.ModuleName = "Bench Dictionary";
+        source.Abbreviation = "DICT";
         for (size_t i = 0; i < 10000; ++i)
-            entries.push_back({prose.Words()[i] + " " + prose.Word(), std::vector<std::string>{prose.Paragraph(200)}});
-        BuildResourceModule(nullptr, nullptr, false, nullptr, Bible(), Folder().Path(), kBuilderSeed, true, "", "",
-                            "DICT", "Bench Dictionary", entries);
-        return ResourceModuleFileName(Folder().Path(), "DICT", false);
+            source.Entries.push_back(
+                {prose.Words()[i] + " " + prose.Word(), std::vector<std::string>{prose.Paragraph(200)}});
+        return WriteResourceModule(source, Bible(), Folder().Path());
     }();
     return path;
 }

@@ -9,7 +9,7 @@
 #include "library/settings.h"
 #include "engine/bible_module_writer.h"
 #include "fuzz/fuzz_support.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 #include "platform/profile_file.h"
@@ -45,21 +45,27 @@ int main(int argc, char** argv) {
     // A book and a commentary with verse links, so the verse index has something in it.
     const std::string scratch = (std::filesystem::temp_directory_path() / "kvx-make-seeds").string();
     std::filesystem::create_directories(scratch);
-    TResourceEntryList topics = {
+    TResourceModuleSource topics;
+    topics.ModuleName = "Topics";
+    topics.Abbreviation = "TOP";
+    topics.InfoText = "<p>Topics.</p>";
+    topics.Entries = {
         {"AARON", std::vector<std::string>{"<p>Brother of Moses, <scripref>Ex 4:14</scripref>.</p>"}},
         {"ABRAHAM", std::vector<std::string>{"Father of the faithful; <scripref>Ge 12:1-3; Ro 4</scripref>"}},
         {"EMPTY", std::nullopt},
     };
-    BuildResourceModule(nullptr, nullptr, false, nullptr, fuzz::StandardBible(), scratch, kBuilderSeed, true,
-                        "<p>Topics.</p>", "", "TOP", "Topics", topics);
-    TResourceEntryList comments = {
+    TResourceModuleSource comments;
+    comments.IsCommentary = true;
+    comments.ModuleName = "Comments";
+    comments.Abbreviation = "CMT";
+    comments.SortTitles = false;
+    comments.Entries = {
         {"Ge 1:1", std::vector<std::string>{"In the beginning: compare <scripref>Joh 1:1-3</scripref>."}},
         {"Ge 1:3", std::vector<std::string>{"<b>Light</b> <scripref>1Jo 5:20</scripref>"}},
     };
-    BuildResourceModule(nullptr, nullptr, true, nullptr, fuzz::StandardBible(), scratch, kBuilderSeed, false,
-                        "", "", "CMT", "Comments", comments);
-    Write(root / "resource_module", "book", ReadWholeFile(ResourceModuleFileName(scratch, "TOP", false)));
-    Write(root / "resource_module", "commentary", ReadWholeFile(ResourceModuleFileName(scratch, "CMT", true)));
+    Write(root / "resource_module", "book", ReadWholeFile(WriteResourceModule(topics, fuzz::StandardBible(), scratch)));
+    Write(root / "resource_module", "commentary",
+          ReadWholeFile(WriteResourceModule(comments, fuzz::StandardBible(), scratch)));
     std::filesystem::remove_all(scratch);
 
     std::vector<TStrongsEntry> hebrew(40, {"\u05D0\u05D1", "ab"}), greek(30, {"\u03B1\u03B3", "ag"});

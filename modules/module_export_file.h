@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 
 namespace kvx {
 

@@ -1,5 +1,5 @@
 // The layout of a resource module file (.zb5cmty commentaries, .zb5book books and
-// dictionaries), shared by the reader and the builder so that the two cannot drift.
+// dictionaries), shared by the reader and the writer so that the two cannot drift.
 // All integers little-endian; all offsets count from the start of the file.
 #pragma once
 

@@ -10,8 +10,8 @@
 #include "engine/search_commands.h"
 #include "modules/build_progress.h"
 #include "modules/module_export_file.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "modules/resource_search.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
@@ -242,7 +242,7 @@ int Build(const Args& args) {
     if (seedName != "user" && seedName != "builder") throw UsageError{"--seed is user or builder"};
     const uint32_t seed = seedName == "user" ? kUserModuleSeed : kBuilderSeed;
 
-    const TModuleExportFile file = ReadModuleExportFile(args.positional[0]);
+    TModuleExportFile file = ReadModuleExportFile(args.positional[0]);
     bool commentary = file.Kind == TExportFileKind::Commentary;
     if (args.Has("commentary") || args.Has("book"))
         commentary = args.Has("commentary");
@@ -253,11 +253,17 @@ int Build(const Args& args) {
     const std::string folder = args.positional[1];
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = file.Title;
+    source.Abbreviation = file.Abbreviation;
+    source.ModuleCode = seed == kUserModuleSeed ? "USERMOD" : "";
+    source.Seed = seed;
+    source.Entries = std::move(file.Entries);
     std::vector<std::string> log;
     TerminalProgress progress;
     try {
-        BuildResourceModule(&log, nullptr, commentary, &progress, *bible, folder, seed, true, "",
-                            seed == kUserModuleSeed ? "USERMOD" : "", file.Abbreviation, file.Title, file.Entries);
+        WriteResourceModule(source, *bible, folder, {.Log = &log, .Progress = &progress});
     } catch (...) {
         for (const std::string& line : log) std::cout << AnsiToUtf8(line) << "\n";
         throw;

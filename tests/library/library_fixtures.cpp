@@ -9,8 +9,8 @@
 
 #include "engine/bible_module.h"
 #include "engine/verse_types.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 
@@ -85,9 +85,15 @@ private:
         modules_[name] = {name, path};
     }
     void Build(const TResourceSpec& r, const std::string& folder) {
-        BuildResourceModule(nullptr, nullptr, r.Commentary, nullptr, *reference_, folder, r.Seed, true, "",
-                            r.Code, r.Abbreviation, r.Name, r.Entries);
-        if (folder == dir_.Path()) Add(ResourceModuleFileName(folder, r.Abbreviation, r.Commentary));
+        TResourceModuleSource source;
+        source.IsCommentary = r.Commentary;
+        source.ModuleName = r.Name;
+        source.Abbreviation = r.Abbreviation;
+        source.ModuleCode = r.Code;
+        source.Seed = r.Seed;
+        source.Entries = r.Entries;
+        const std::string path = WriteResourceModule(source, *reference_, folder);
+        if (folder == dir_.Path()) Add(path);
     }
 
     TempDir dir_;

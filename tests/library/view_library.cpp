@@ -6,8 +6,8 @@
 
 #include "library/settings.h"
 #include "engine/bible_module_writer.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
@@ -21,8 +21,14 @@ namespace {
 void Build(const TZBBibleModule& reference, const std::string& folder, bool commentary, uint32_t seed,
            const std::string& code, const std::string& abbreviation, const std::string& name,
            const TResourceEntryList& entries) {
-    BuildResourceModule(nullptr, nullptr, commentary, nullptr, reference, folder, seed, true, "", code, abbreviation,
-                        name, entries);
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = name;
+    source.Abbreviation = abbreviation;
+    source.ModuleCode = code;
+    source.Seed = seed;
+    source.Entries = entries;
+    WriteResourceModule(source, reference, folder);
 }
 
 TResourceEntrySource Entry(const std::string& title, const std::string& text) {

@@ -45,9 +45,14 @@ std::string ExportText(const TZBDictionaryModule& module) {
 }
 
 std::string BuildFromExport(const test::TempDir& dir, const TModuleExportFile& file, bool commentary) {
-    BuildResourceModule(nullptr, nullptr, commentary, nullptr, test::ReferenceBible(), dir.Path(), kUserModuleSeed,
-                        true, "", "USERMOD", file.Abbreviation, file.Title, file.Entries);
-    return ResourceModuleFileName(dir.Path(), file.Abbreviation, commentary);
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = file.Title;
+    source.Abbreviation = file.Abbreviation;
+    source.ModuleCode = "USERMOD";
+    source.Seed = kUserModuleSeed;
+    source.Entries = file.Entries;
+    return WriteResourceModule(source, test::ReferenceBible(), dir.Path());
 }
 
 TEST(ModuleExportFile, ReadsHeaderAndEntries) {

@@ -15,19 +15,29 @@ const TZBBibleModule& ReferenceBible() {
     return *holder.bible;
 }
 
+TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries,
+                                     const TBuildOptions& options) {
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = options.Name;
+    source.Abbreviation = options.Abbreviation;
+    source.ModuleCode = options.Code;
+    source.InfoText = options.InfoText;
+    source.Seed = options.Seed;
+    source.SortTitles = options.SortTitles;
+    source.Entries = entries;
+    return source;
+}
+
 std::string BuildBook(const TempDir& dir, const TResourceEntryList& entries, const TBuildOptions& options) {
-    BuildResourceModule(options.Log, nullptr, false, nullptr, ReferenceBible(), dir.Path(), options.Seed,
-                        options.SortTitles, options.InfoText, options.Code, options.Abbreviation, options.Name,
-                        entries);
-    return ResourceModuleFileName(dir.Path(), options.Abbreviation, false);
+    return WriteResourceModule(ResourceSource(false, entries, options), ReferenceBible(), dir.Path(),
+                               {.Log = options.Log});
 }
 
 std::string BuildCommentary(const TempDir& dir, const TResourceEntryList& entries, TBuildOptions options) {
     if (options.Abbreviation == "BK") options.Abbreviation = "CM";
-    BuildResourceModule(options.Log, nullptr, true, nullptr, ReferenceBible(), dir.Path(), options.Seed,
-                        options.SortTitles, options.InfoText, options.Code, options.Abbreviation, options.Name,
-                        entries);
-    return ResourceModuleFileName(dir.Path(), options.Abbreviation, true);
+    return WriteResourceModule(ResourceSource(true, entries, options), ReferenceBible(), dir.Path(),
+                               {.Log = options.Log});
 }
 
 }  // namespace kvx::test

@@ -1,13 +1,13 @@
-// Fixtures of the resource module tests: the standard Bible the builder needs for
-// references, and small books and commentaries built with the module builder.
+// Fixtures of the resource module tests: the standard Bible the writer needs for
+// references, and small books and commentaries written with the module writer.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/bible_module.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_format.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx::test {
@@ -30,6 +30,10 @@ struct TBuildOptions {
     bool SortTitles = true;
     std::vector<std::string>* Log = nullptr;
 };
+
+// The source the options describe.
+TResourceModuleSource ResourceSource(bool commentary, const TResourceEntryList& entries,
+                                     const TBuildOptions& options = {});
 
 // Builds into dir and returns the module's path.
 std::string BuildBook(const TempDir& dir, const TResourceEntryList& entries, const TBuildOptions& options = {});

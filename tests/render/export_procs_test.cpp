@@ -54,8 +54,8 @@ TEST(PlainTextToUtf8, DecodesNumericReferences) {
 }  // namespace
 }  // namespace kvx
 
-#include "modules/resource_builder.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {
@@ -66,13 +66,15 @@ class StrongsArticleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bible_ = std::make_unique<TZBBibleModule>(test::WriteBible(dir_, test::TinyBibleSource()));
-        TResourceEntryList entries = {
+        TResourceModuleSource source;
+        source.ModuleName = "Strong's Greek";
+        source.Abbreviation = source.ModuleCode = "StrGrk";
+        source.Entries = {
             {"00001", std::vector<std::string>{"<html><body>", "<p><zbgreek>&#913;</zbgreek> A</p><p>first letter. See Greek 2.</p></body></html>"}},
             {"00002", std::vector<std::string>{"<p>second</p><P>"}},
             {"00003", std::nullopt},
         };
-        BuildResourceModule(nullptr, nullptr, false, nullptr, *bible_, dir_.Path(), kBuilderSeed, true, "", "StrGrk",
-                            "StrGrk", "Strong's Greek", entries);
+        WriteResourceModule(source, *bible_, dir_.Path());
         greek_ = std::make_unique<TZBDictionaryModule>(dir_.File("StrGrk.zb5book"));
     }
     test::TempDir dir_;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "tests/support/fixtures.h"
 #include "tests/tools/run_kvx.h"
@@ -20,13 +20,15 @@ protected:
         greek[25] = {"\u1F00\u03B3\u03AC\u03C0\u03B7", "agap\u0113"};
         WriteStrongsData(dir_.File("stgdat.zb4"), hebrew, greek);
         TZBBibleModule bible(test::WriteBible(dir_, test::TinyBibleSource()));
-        TResourceEntryList entries;
-        for (int n = 1; n <= 26; ++n) entries.push_back({Format("%05d", n), std::vector<std::string>{"<p>number</p>"}});
-        entries[25].Lines = std::vector<std::string>{
+        TResourceModuleSource source;
+        source.ModuleName = "Strong's Greek";
+        source.Abbreviation = source.ModuleCode = "StrGrk";
+        for (int n = 1; n <= 26; ++n)
+            source.Entries.push_back({Format("%05d", n), std::vector<std::string>{"<p>number</p>"}});
+        source.Entries[25].Lines = std::vector<std::string>{
             "<p><zbgreek>&#7936;&#947;&#940;&#960;&#951;</zbgreek> <b>agap&#275;</b></p><p>love, i.e. affection "
             "&amp; benevolence. See Greek 25.</p>"};
-        BuildResourceModule(nullptr, nullptr, false, nullptr, bible, dir_.File("Modules"), kBuilderSeed, true, "",
-                            "StrGrk", "StrGrk", "Strong's Greek", entries);
+        WriteResourceModule(source, bible, dir_.File("Modules"));
     }
     test::TempDir dir_;
 };

@@ -13,8 +13,8 @@
 #include "engine/bible_module.h"
 #include "engine/module_hash.h"
 #include "engine/versification.h"
-#include "modules/resource_builder.h"
 #include "modules/resource_module.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data.h"
 #include "platform/exception.h"
 #include "refs/verse_links.h"
@@ -246,11 +246,12 @@ TEST(LexiconConversion, GreekArticlesStubsAndFaultsOfTheSource) {
     // Built into a book, the article is what the pop-up and the plain text expect:
     // the headword in the Greek font, the cross-reference tails cut.
     test::TempDir dir;
-    TResourceEntryList entries;
-    for (size_t i = 0; i < lexicon.Articles.size(); ++i) entries.push_back({lexicon.Titles[i], lexicon.Articles[i]});
-    BuildResourceModule(nullptr, nullptr, false, nullptr, Kjv(), dir.Path(), kBuilderSeed, true, "", "StrGrk", "StrGrk",
-                        "Strong's Greek", entries);
-    TZBDictionaryModule book(ResourceModuleFileName(dir.Path(), "StrGrk", false));
+    TResourceModuleSource source;
+    source.ModuleName = "Strong's Greek";
+    source.Abbreviation = source.ModuleCode = "StrGrk";
+    for (size_t i = 0; i < lexicon.Articles.size(); ++i)
+        source.Entries.push_back({lexicon.Titles[i], lexicon.Articles[i]});
+    TZBDictionaryModule book(WriteResourceModule(source, Kjv(), dir.Path()));
     ASSERT_EQ(book.EntryCount(), 5624);
     EXPECT_EQ(book.EntryTitles()[1], "G00002");
     const std::string article = StrongsArticle("G2", nullptr, &book);

@@ -2,13 +2,13 @@
 // Strong's Hebrew and Greek dictionaries (as lexicon books and as the Strong's data
 // file), Matthew Henry's Concise Commentary, the Treasury of David, the Scofield
 // notes and Nave's Topical Bible. Every module is written by the program's own
-// resource module builder, against the library's King James Version.
+// resource module writer, against the library's King James Version.
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "engine/module_hash.h"
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "modules/strongs_data_writer.h"
 #include "platform/exception.h"
 #include "tools/library_builder/build_context.h"
@@ -98,13 +98,20 @@ private:
 };
 
 void WriteModule(TBuildContext& context, const std::string& path, const TResourceProfile& profile, bool commentary,
-                 const std::string& infoText, const TResourceEntryList& entries) {
+                 const std::string& infoText, TResourceEntryList entries) {
     const std::string folder = fs::path(path).parent_path().string();
     if (ResourceModuleFileName(folder, profile.Abbreviation, commentary) != path)
         throw Exception(Format("The module %s would not be written to %s.", profile.Abbreviation.c_str(), path.c_str()));
+    TResourceModuleSource source;
+    source.IsCommentary = commentary;
+    source.ModuleName = profile.Name;
+    source.Abbreviation = profile.Abbreviation;
+    source.ModuleCode = profile.ModuleCode;
+    source.InfoText = infoText;
+    source.Seed = kBuilderSeed;
+    source.Entries = std::move(entries);
     TStatusProgress progress(context);
-    BuildResourceModule(nullptr, nullptr, commentary, &progress, context.ReferenceBible(), folder, kBuilderSeed, true,
-                        infoText, profile.ModuleCode, profile.Abbreviation, profile.Name, entries);
+    WriteResourceModule(source, context.ReferenceBible(), folder, {.Progress = &progress});
 }
 
 TLibraryTarget StrongsDataTarget() {
@@ -140,7 +147,7 @@ TLibraryTarget LexiconTarget(const TLexiconProfile& profile) {
                 WriteModule(context, path, profile.Module, false,
                             ModuleInfoText(context, profile.Module.Source, profile.Module.Name,
                                            profile.Module.Abbreviation, note),
-                            entries);
+                            std::move(entries));
                 std::string summary = Format("%zu articles, %d numbers not used", lexicon.Articles.size(), lexicon.NotUsed);
                 if (lexicon.Duplicates > 0) summary += Format(", %d keys given twice", lexicon.Duplicates);
                 if (lexicon.Ignored > 0) summary += Format(", %d keys of no number left out", lexicon.Ignored);
@@ -188,7 +195,7 @@ TLibraryTarget CommentaryTarget(const TCommentaryProfile& profile) {
                 WriteModule(context, path, profile.Module, true,
                             ModuleInfoText(context, profile.Module.Source, profile.Module.Name,
                                            profile.Module.Abbreviation, note),
-                            entries);
+                            std::move(entries));
                 std::string summary = Format("%zu comments (%d on more than one verse), %d references",
                                              conversion.Entries.size(), ranges, conversion.References);
                 if (conversion.UnreadReferences > 0)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "modules/resource_builder.h"
+#include "modules/resource_module_writer.h"
 #include "tools/library_builder/sword_export.h"
 
 namespace kvx::library {

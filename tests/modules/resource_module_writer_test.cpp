@@ -1,10 +1,11 @@
-// The resource module builder, checked through the reader and against the raw bytes
-// of the file it writes.
-#include "modules/resource_builder.h"
+// The resource module writer, checked through the reader and against the raw bytes
+// of the file it writes, and each of its three steps on its own.
+#include "modules/resource_module_writer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -84,7 +85,7 @@ void ExpectVerseIndexMatchesStoredLinks(const TZBDictionaryModule& module) {
     }
 }
 
-TEST(ResourceBuilder, BookRoundTrip) {
+TEST(ResourceModuleWriter, BookRoundTrip) {
     test::TempDir dir;
     std::vector<std::string> log;
     test::TBuildOptions options;
@@ -160,7 +161,7 @@ TEST(ResourceBuilder, BookRoundTrip) {
     EXPECT_EQ(single.GetEntryText(0), "text\r\n");
 }
 
-TEST(ResourceBuilder, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
+TEST(ResourceModuleWriter, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
     test::TempDir dir;
     std::vector<std::string> log;
     test::TBuildOptions options;
@@ -222,7 +223,7 @@ TEST(ResourceBuilder, CommentaryPlacesEntriesOnVersesAndLogsEveryStep) {
     EXPECT_EQ(log, expected);
 }
 
-TEST(ResourceBuilder, CommentaryRangeHasTextStaysInsideTheModule) {
+TEST(ResourceModuleWriter, CommentaryRangeHasTextStaysInsideTheModule) {
     test::TempDir dir;
     const std::string path = test::BuildCommentary(
         dir, {Entry("Ge 1:2", {"two"}), Entry("Ge 1:4", {"four"}), Entry("Ge 1:5", {"five"})});
@@ -239,7 +240,7 @@ TEST(ResourceBuilder, CommentaryRangeHasTextStaysInsideTheModule) {
 
 // The layout the reader relies on only through offsets is still fixed byte for byte:
 // checked here straight from the file, without the reader.
-TEST(ResourceBuilder, FileLayout) {
+TEST(ResourceModuleWriter, FileLayout) {
     test::TempDir dir;
     const auto before = std::chrono::system_clock::now();
     const std::string path = test::BuildBook(
@@ -302,7 +303,7 @@ TEST(ResourceBuilder, FileLayout) {
     EXPECT_EQ(U16At(b, U32At(b, wordRecords)), 1);
 }
 
-TEST(ResourceBuilder, EmptyModulesAreValid) {
+TEST(ResourceModuleWriter, EmptyModulesAreValid) {
     test::TempDir dir;
     for (bool commentary : {false, true}) {
         const std::string path = commentary ? test::BuildCommentary(dir, {}) : test::BuildBook(dir, {});
@@ -330,7 +331,7 @@ TEST(ResourceBuilder, EmptyModulesAreValid) {
     }
 }
 
-TEST(ResourceBuilder, NamesAreCutToTheirFields) {
+TEST(ResourceModuleWriter, NamesAreCutToTheirFields) {
     test::TempDir dir;
     test::TBuildOptions options;
     options.Name = std::string(59, 'n') + "XYZ";
@@ -344,7 +345,7 @@ TEST(ResourceBuilder, NamesAreCutToTheirFields) {
     EXPECT_EQ(book.ModuleCode(), "USERMOD");
 }
 
-TEST(ResourceBuilder, HoldsUpTo65535Entries) {
+TEST(ResourceModuleWriter, HoldsUpTo65535Entries) {
     test::TempDir dir;
     TResourceEntryList entries;
     for (int i = 0; i < rf::kMaxEntries; ++i) entries.push_back(NoText(Format("t%05d", i)));
@@ -372,7 +373,7 @@ TEST(ResourceBuilder, HoldsUpTo65535Entries) {
     EXPECT_EQ(test::ReadBytes(path), before);
 }
 
-TEST(ResourceBuilder, FailedBuildLeavesTheOldFileAndNoOther) {
+TEST(ResourceModuleWriter, FailedBuildLeavesTheOldFileAndNoOther) {
     test::TempDir dir;
     const std::string path = test::BuildBook(dir, {Entry("a", {"old"})});
     const std::string before = test::ReadBytes(path);
@@ -387,13 +388,13 @@ TEST(ResourceBuilder, FailedBuildLeavesTheOldFileAndNoOther) {
 
     test::TempDir other;
     const std::string missing = other.File("no/such/folder");
-    EXPECT_THROW(BuildResourceModule(nullptr, nullptr, false, nullptr, test::ReferenceBible(), missing, kBuilderSeed,
-                                     true, "", "", "X", "X", {}),
-                 Exception);
+    TResourceModuleSource source;
+    source.ModuleName = source.Abbreviation = "X";
+    EXPECT_THROW(WriteResourceModule(source, test::ReferenceBible(), missing), Exception);
     EXPECT_TRUE(Files(other).empty());
 }
 
-TEST(ResourceBuilder, RefusesAbbreviationsThatAreNoFileName) {
+TEST(ResourceModuleWriter, RefusesAbbreviationsThatAreNoFileName) {
     test::TempDir dir;
     for (const char* abbreviation : {"", "../up", "a/b", "a\\b", "tab\there"}) {
         test::TBuildOptions options;
@@ -410,7 +411,7 @@ TEST(ResourceBuilder, RefusesAbbreviationsThatAreNoFileName) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.Path()).parent_path() / "up.zb5book"));
 }
 
-TEST(ResourceBuilder, RebuildingDiffersOnlyInBuildTimeAndHash) {
+TEST(ResourceModuleWriter, RebuildingDiffersOnlyInBuildTimeAndHash) {
     test::TempDir a, b;
     const TResourceEntryList entries = {Entry("x", {"one <scripref>Ge 1:1</scripref>"}), Entry("y", {"two"})};
     std::string first = test::ReadBytes(test::BuildBook(a, entries));
@@ -423,7 +424,7 @@ TEST(ResourceBuilder, RebuildingDiffersOnlyInBuildTimeAndHash) {
     EXPECT_EQ(first, second);
 }
 
-TEST(ResourceBuilder, SeedDecidesOriginAndTheBannerNotice) {
+TEST(ResourceModuleWriter, SeedDecidesOriginAndTheBannerNotice) {
     test::TempDir dir;
     struct Case {
         uint32_t seed;
@@ -455,17 +456,272 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST(ResourceBuilder, ReportsProgressAndTitles) {
+TEST(ResourceModuleWriter, ReportsProgressAndTitles) {
     test::TempDir dir;
     RecordingProgress progress;
-    BuildResourceModule(nullptr, &progress, false, &progress, test::ReferenceBible(), dir.Path(), kBuilderSeed, true,
-                        "", "", "P", "P", {Entry("b", {"long text"}), Entry("a", {"x"}), NoText("c")});
+    TResourceModuleSource source;
+    source.ModuleName = source.Abbreviation = "P";
+    source.Entries = {Entry("b", {"long text"}), Entry("a", {"x"}), NoText("c")};
+    WriteResourceModule(source, test::ReferenceBible(), dir.Path(), {.StatusLine = &progress, .Progress = &progress});
     EXPECT_EQ(progress.calls, (std::vector<std::string>{
                                   "pass Reindexing...", "detail ", "range 0 2", "pos 0",
                                   // "a" (entry 0) is too short to move the bar
                                   "status a", "pos 1", "status b", "status c",
                                   "pass Compiling module file...", "detail ", "range 0 2", "pos 0",
                                   "pos 0", "pos 1"}));
+}
+
+// The three steps on their own.
+
+std::vector<std::string> Titles(const TResourceSlotList& slots) {
+    std::vector<std::string> titles;
+    for (const TResourceSlot& slot : slots) titles.push_back(slot.Title);
+    return titles;
+}
+
+TEST(ResourceModuleWriter, PlacingABookJoinsLinesAndSortsTitlesOnlyWhenAsked) {
+    const TResourceEntryList entries = {
+        Entry("beta", {"one <scripref>Ge 1:1</scripref>", "two"}),
+        NoText("Alpha"),
+        Entry("alpha", {"second alpha"}),
+        Entry("Gamma", {}),
+    };
+    struct Case {
+        bool sort;
+        std::vector<std::string> titles, texts;
+    } cases[] = {
+        {true,
+         {"Alpha", "alpha", "beta", "Gamma"},
+         {"", "second alpha\r\n", "one <scripref>Ge 1:1</scripref>\r\ntwo\r\n", ""}},
+        {false,
+         {"beta", "Alpha", "alpha", "Gamma"},
+         {"one <scripref>Ge 1:1</scripref>\r\ntwo\r\n", "", "second alpha\r\n", ""}},
+    };
+    for (const Case& c : cases) {
+        test::TBuildOptions options;
+        options.SortTitles = c.sort;
+        std::vector<std::string> log;
+        const TResourceSlotList slots =
+            PlaceResourceEntries(test::ResourceSource(false, entries, options), test::ReferenceBible(), {.Log = &log});
+        EXPECT_EQ(Titles(slots), c.titles) << c.sort;
+        std::vector<std::string> texts;
+        for (const TResourceSlot& slot : slots) {
+            texts.push_back(slot.Text);
+            EXPECT_TRUE(slot.Filled) << slot.Title;
+        }
+        // Placing leaves the references as written: converting them is indexing's work.
+        EXPECT_EQ(texts, c.texts) << c.sort;
+        EXPECT_EQ(log, (std::vector<std::string>{"Sorting entries...",
+                                                  "Warning: There is more than one entry with title \"alpha\""}));
+    }
+}
+
+TEST(ResourceModuleWriter, PlacingACommentaryFillsOneSlotPerVerseNamed) {
+    const TZBBibleModule& bible = test::ReferenceBible();
+    const TResourceSlotList slots = PlaceResourceEntries(
+        test::ResourceSource(true, {Entry("Ex 2:1-3", {"range <scripref>Ge 1:1</scripref>"}),
+                                    Entry("ex 2:1", {"again"}), Entry("ge 1:1", {"first"}),
+                                    Entry("Preface", {"no verse"}), NoText("Joh 3:16"), Entry("Ro 1:1", {" ", "\t"})}),
+        bible);
+    ASSERT_EQ(slots.size(), static_cast<size_t>(rf::kCommentaryEntryCount));
+    std::map<int, std::pair<std::string, std::string>> filled;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].Filled)
+            filled[static_cast<int>(i) + 1] = {slots[i].Title, slots[i].Text};
+        else
+            EXPECT_TRUE(slots[i].Title.empty() && slots[i].Text.empty()) << "verse " << i + 1;
+    }
+    const std::map<int, std::pair<std::string, std::string>> expected = {
+        {1, {"Ge 1:1", "first\r\n"}},
+        {bible.VerseNumber(2, 2, 1), {"Ex 2:1", "range <scripref>Ge 1:1</scripref>\r\n"}},
+    };
+    EXPECT_EQ(filled, expected);
+}
+
+TEST(ResourceModuleWriter, IndexingConvertsLinksAndIndexesTitleWordsOfBooksOnly) {
+    struct Case {
+        bool commentary;
+        std::map<std::string, TEntryIndexArray> words;
+    } cases[] = {
+        {false,
+         {{"1", {0, 1}}, {"2", {0}}, {"Alpha", {0}}, {"Gamma", {1}}, {"Ge", {0, 1}}, {"alpha", {0}}, {"beta", {0, 1}},
+          {"see", {0}}}},
+        {true, {{"1", {0, 1}}, {"2", {0}}, {"Ge", {0, 1}}, {"alpha", {0}}, {"beta", {1}}, {"see", {0}}}},
+    };
+    for (const Case& c : cases) {
+        TResourceSlotList slots = {
+            {"Alpha beta", "see <scripref>Ge 1:2</scripref> alpha", true},
+            {"Gamma", "beta <vrl:1>Ge 1:1</vrl>", true},
+            {"", "", true},
+        };
+        std::vector<std::string> log;
+        const TResourceIndex index = IndexResourceEntries(slots, c.commentary, test::ReferenceBible(), {.Log = &log});
+        EXPECT_EQ(slots[0].Text, "see <vrl:2>Ge 1:2</vrl> alpha");
+        EXPECT_EQ(slots[1].Text, "beta <vrl:1>Ge 1:1</vrl>");
+
+        ASSERT_EQ(index.Verses.size(), static_cast<size_t>(rf::kVerseRecordCount));
+        for (size_t v = 0; v < index.Verses.size(); ++v) {
+            const TEntryIndexArray expected =
+                v == 0 ? TEntryIndexArray{1} : v == 1 ? TEntryIndexArray{0} : TEntryIndexArray{};
+            ASSERT_EQ(index.Verses[v], expected) << "verse " << v + 1;
+        }
+        ASSERT_EQ(index.WordEntries.size(), index.Words.size());
+        std::map<std::string, TEntryIndexArray> words;
+        for (size_t i = 0; i < index.Words.size(); ++i) words[index.Words[i]] = index.WordEntries[i];
+        EXPECT_EQ(words, c.words) << c.commentary;
+        EXPECT_TRUE(std::is_sorted(index.Words.begin(), index.Words.end()));
+
+        EXPECT_EQ(log, (std::vector<std::string>{
+                           "Processing verse references and indexing words...", "Indexing complete.",
+                           std::to_string(c.words.size()) + " unique (case sensitive) words indexed.",
+                           "2 of 31102 verses are referenced.", "2 verse references indexed across all entries."}));
+    }
+}
+
+TEST(ResourceModuleWriter, IndexingRefusesMoreEntriesThanTheFormatNumbers) {
+    TResourceSlotList slots(static_cast<size_t>(rf::kMaxEntries) + 1, TResourceSlot{"t", "", true});
+    try {
+        IndexResourceEntries(slots, false, test::ReferenceBible());
+        FAIL() << "indexed 65536 entries";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "A resource module holds at most 65535 entries; 65536 were given.");
+    }
+}
+
+// An index made by hand, unlike anything indexing the texts would give, so that a
+// layout that indexed the texts again would show.
+TResourceIndex HandMadeIndex() {
+    TResourceIndex index;
+    index.Verses[5] = {1};
+    index.Verses[31101] = {0, 1};
+    index.Words = {"apple", "zebra"};
+    index.WordEntries = {{1}, {0, 1}};
+    return index;
+}
+
+TEST(ResourceModuleWriter, LayingOutStoresTheSlotsAndTheIndexAsGiven) {
+    test::TempDir dir;
+    test::TBuildOptions options;
+    options.Name = "Hand Made";
+    options.Abbreviation = "HAND";
+    options.Code = "HM";
+    const TResourceSlotList slots = {{"one", "first <b>text</b>", true}, {"two", "", true}};
+    std::vector<std::string> log;
+    const std::string path = dir.File("HAND.zb5book");
+    test::WriteBytes(path, LayOutResourceModule(test::ResourceSource(false, {}, options), slots, HandMadeIndex(),
+                                                {.Log = &log}));
+
+    TZBDictionaryModule book(path);
+    EXPECT_EQ(book.ModuleName(), "Hand Made");
+    EXPECT_EQ(book.Abbreviation(), "HAND");
+    EXPECT_EQ(book.ModuleCode(), "HM");
+    EXPECT_EQ(book.InfoText(), "<p>About this module.</p>");
+    EXPECT_EQ(book.Origin(), TModuleOrigin::Builder);
+    EXPECT_FALSE(book.IsCommentary());
+    EXPECT_EQ(book.EntryTitles(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(book.GetEntryText(0), "first <b>text</b>");
+    EXPECT_EQ(book.GetEntryText(1), "");
+    EXPECT_TRUE(book.HasVerseIndex());
+    EXPECT_EQ(book.GetVerseEntries(5), TEntryIndexArray{1});
+    EXPECT_EQ(book.GetVerseEntries(31101), (TEntryIndexArray{0, 1}));
+    EXPECT_EQ(book.GetVerseEntries(0), TEntryIndexArray{});
+    EXPECT_EQ(StoredPostings(book), (std::map<std::string, std::set<uint16_t>>{{"apple", {1}}, {"zebra", {0, 1}}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Writing verse indexing data...", "Writing entry text...",
+                                              "Writing entry titles...", "Writing word list...",
+                                              "Writing Word list index data...", "Writing Entry Data Array...",
+                                              "Writing Header..."}));
+}
+
+TEST(ResourceModuleWriter, LayingOutACommentaryListsTheTitlesOfFilledSlotsOnly) {
+    test::TempDir dir;
+    TResourceSlotList slots(static_cast<size_t>(rf::kCommentaryEntryCount));
+    slots[2] = {"Ge 1:3", "light", true};
+    slots[31101] = {"Re 22:21", "amen", true};
+    const std::string path = dir.File("CM.zb5cmty");
+    test::WriteBytes(path, LayOutResourceModule(test::ResourceSource(true, {}), slots, TResourceIndex{}));
+    TZBCommentaryModule cmty(path);
+    EXPECT_EQ(cmty.EntryTitles(), (std::vector<std::string>{"Ge 1:3", "Re 22:21"}));
+    EXPECT_EQ(cmty.GetEntryText(2), "light");
+    EXPECT_EQ(cmty.GetEntryText(31101), "amen");
+    EXPECT_FALSE(cmty.EntryHasText(0));
+    EXPECT_FALSE(cmty.HasVerseIndex());
+    EXPECT_EQ(cmty.WordList().Size(), 0u);
+}
+
+TEST(ResourceModuleWriter, LayingOutRefusesAnIndexThatDoesNotFitTheSlots) {
+    const TResourceSlotList slots = {{"one", "a", true}, {"two", "b", true}};
+    struct Case {
+        const char* what;
+        std::function<void(TResourceIndex&)> spoil;
+        std::string message;
+    } cases[] = {
+        {"short verse index", [](TResourceIndex& i) { i.Verses.pop_back(); },
+         "A resource module's verse index has 31102 lists; 31101 were given."},
+        {"word without entries", [](TResourceIndex& i) { i.Words.push_back("zoo"); },
+         "A resource module's word index has 3 words but 2 entry lists."},
+        {"verse linked by no entry", [](TResourceIndex& i) { i.Verses[7] = {2}; },
+         "A resource module's index names an entry beyond its 2 entries."},
+        {"word in no entry", [](TResourceIndex& i) { i.WordEntries[0] = {0, 2}; },
+         "A resource module's index names an entry beyond its 2 entries."},
+        {"words out of order", [](TResourceIndex& i) { std::swap(i.Words[0], i.Words[1]); },
+         "A resource module's word list must be in byte order without repeats."},
+        {"word twice", [](TResourceIndex& i) { i.Words[1] = i.Words[0]; },
+         "A resource module's word list must be in byte order without repeats."},
+        {"entries out of order", [](TResourceIndex& i) { i.WordEntries[1] = {1, 0}; },
+         "A resource module's word index must list each word's entries in ascending order."},
+        {"entry twice", [](TResourceIndex& i) { i.WordEntries[1] = {1, 1}; },
+         "A resource module's word index must list each word's entries in ascending order."},
+    };
+    // The unspoilt index lays out.
+    EXPECT_FALSE(LayOutResourceModule(test::ResourceSource(false, {}), slots, HandMadeIndex()).empty());
+    for (const Case& c : cases) {
+        TResourceIndex index = HandMadeIndex();
+        c.spoil(index);
+        try {
+            LayOutResourceModule(test::ResourceSource(false, {}), slots, index);
+            ADD_FAILURE() << c.what;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+        }
+    }
+}
+
+// The bytes of a module with the build time and the hash over it blanked.
+std::string WithoutBuildTime(std::string bytes) {
+    bytes.replace(0, rf::kBannerSize, rf::kBannerSize, '\0');
+    bytes.replace(rf::kHash, 4, 4, '\0');
+    return bytes;
+}
+
+TEST(ResourceModuleWriter, WritingIsTheThreeStepsInTurn) {
+    const TZBBibleModule& bible = test::ReferenceBible();
+    for (bool commentary : {false, true}) {
+        test::TempDir dir;
+        const TResourceModuleSource source = test::ResourceSource(
+            commentary, {Entry("Ge 1:2", {"two <scripref>Ex 3:14</scripref>"}), Entry("Ge 1:1", {"one", "line"}),
+                         Entry("Ge 1:1", {"again <scripref>nowhere</scripref>"}), NoText("Ro 8:28")});
+
+        std::vector<std::string> steps;
+        TResourceSlotList slots = PlaceResourceEntries(source, bible, {.Log = &steps});
+        const TResourceIndex index = IndexResourceEntries(slots, commentary, bible, {.Log = &steps});
+        const std::string bytes = LayOutResourceModule(source, slots, index, {.Log = &steps});
+
+        std::vector<std::string> log;
+        const std::string path = WriteResourceModule(source, bible, dir.Path(), {.Log = &log});
+        EXPECT_EQ(path, ResourceModuleFileName(dir.Path(), "BK", commentary));
+        EXPECT_EQ(WithoutBuildTime(test::ReadBytes(path)), WithoutBuildTime(bytes)) << commentary;
+
+        // The whole build's log is the steps' logs, opened and closed by the file's.
+        const auto laidOut = std::find_if(steps.begin(), steps.end(),
+                                          [](const std::string& line) { return line.rfind("Writing ", 0) == 0; });
+        ASSERT_NE(laidOut, steps.end());
+        std::vector<std::string> expected = {"Building Resource Module: Test Book (BK)"};
+        expected.insert(expected.end(), steps.begin(), laidOut);
+        expected.push_back("Creating target module file: " + path);
+        expected.insert(expected.end(), laidOut, steps.end());
+        expected.push_back("Done with BK");
+        EXPECT_EQ(log, expected) << commentary;
+    }
 }
 
 }  // namespace
