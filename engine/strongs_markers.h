@@ -1,7 +1,7 @@
 // Strong's markers in a Bible module's verse text: a marker byte, one for Hebrew and
 // one for Greek, followed by five characters that hold the number ("\x02" "07225").
-// The one place that knows the marker bytes, walks a text's markers and reads their
-// numbers, for the page, the copy formats, the command line and the word index.
+// Here are the marker bytes and the one walk over a text's markers that reads their
+// numbers, for the chapter page, the copy formats and the command line.
 #pragma once
 
 #include <cstddef>

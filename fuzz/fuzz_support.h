@@ -1,5 +1,5 @@
-// Shared pieces of the fuzz targets: bytes to a file that readers can map, and the
-// small modules the parsers run against.
+// Shared pieces of the fuzz targets: bytes to a file that readers can map, the small
+// modules the parsers run against, and the input layout of the page target.
 #pragma once
 
 #include <cstddef>

@@ -125,7 +125,7 @@ void Run(const uint8_t* data, size_t size) {
     page.ParagraphMap = &Paragraphs();
     page.PreviousChapterLink = page.NextChapterLink = pageSwitches & in::kChapterLinks;
     page.Paged = pageSwitches & in::kPaged;
-    page.PageStart = pageSwitches & 7;
+    page.PageStart = pageSwitches & 7;  // the low switches double as a start inside the short list
     TPropertiesBibleView& p = page.Properties;
     p.BackgroundColor = RgbColor(255, 255, 255);
     p.TextColor = RgbColor(0, 0, 0);
