@@ -10,6 +10,7 @@
 #include "engine/module_output.h"
 #include "engine/name_list.h"
 #include "engine/parse_words.h"
+#include "engine/strongs_markers.h"
 #include "engine/zb_zlib.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
@@ -66,7 +67,7 @@ StoredIndex StoreIndex(TModuleOutput& out, const std::vector<std::string>& words
 }  // namespace
 
 std::string StrongsIndexWord(std::string_view markerWord) {
-    std::string word(1, static_cast<unsigned char>(markerWord[0]) == kGreekStrongsMarker ? 'G' : 'H');
+    std::string word(1, StrongsLetter(static_cast<unsigned char>(markerWord[0])));
     size_t i = 1;
     while (i + 1 < markerWord.size() && markerWord[i] == '0') ++i;
     word.append(markerWord.substr(i));
@@ -125,9 +126,7 @@ std::string BuildBibleModule(const TBibleModuleSource& source) {
                     }
                     ParseWords(mainText, BibleWordDelimiters, words, locations, false, false);
                     for (std::string& w : words) {
-                        unsigned char first = static_cast<unsigned char>(w[0]);
-                        bool marker = first == kHebrewStrongsMarker || first == kGreekStrongsMarker;
-                        if (marker) {
+                        if (IsStrongsMarker(w[0])) {
                             if (source.HasStrongs && w.size() > 1) AddPosting(strongsIndex, StrongsIndexWord(w), static_cast<uint16_t>(verse));
                         } else {
                             AddPosting(mainIndex, std::move(w), static_cast<uint16_t>(verse));

@@ -43,13 +43,11 @@ void ParseWords(std::string_view text, const TCharSet& delimiters, std::vector<s
             if (pos >= end) break;
         }
         const size_t start = pos;
-        unsigned char c = static_cast<unsigned char>(text[pos]);
-        if (c == kHebrewStrongsMarker || c == kGreekStrongsMarker) ++pos;
+        // A marker starts a word of its own and ends the word before it.
+        if (IsStrongsMarker(text[pos])) ++pos;
         while (pos < end) {
-            c = static_cast<unsigned char>(text[pos]);
-            if (delimiters.Contains(c) || c == kHebrewStrongsMarker || c == kGreekStrongsMarker ||
-                (htmlAware && c == '<'))
-                break;
+            const char c = text[pos];
+            if (delimiters.Contains(c) || IsStrongsMarker(c) || (htmlAware && c == '<')) break;
             ++pos;
         }
         if (pos > start) {
@@ -65,10 +63,8 @@ void ParseWords(std::string_view text, const TCharSet& delimiters, std::vector<s
 
 bool IsStrongsToken(std::string_view word) {
     if (word.size() < 2) return false;
-    unsigned char first = static_cast<unsigned char>(word[0]);
-    if (!(first == kHebrewStrongsMarker || first == kGreekStrongsMarker || first == 'G' || first == 'H' ||
-          first == 'g' || first == 'h'))
-        return false;
+    const char first = word[0];
+    if (!(IsStrongsMarker(first) || first == 'G' || first == 'H' || first == 'g' || first == 'h')) return false;
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     auto isHex = [&](char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
     if (word[1] == '$') {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/search_keys.h"
+#include "engine/strongs_markers.h"
 
 namespace kvx {
 
@@ -41,11 +42,6 @@ struct TCharSet {
         return n;
     }
 };
-
-constexpr unsigned char kHebrewStrongsMarker = 2;
-constexpr unsigned char kGreekStrongsMarker = 3;
-// A marker is followed by this many characters holding the number.
-constexpr size_t kStrongsMarkerDigits = 5;
 
 inline constexpr TCharSet BibleWordDelimiters =
     TCharSet{}.Add({0, 1}).Add(4, 34).Add({'(', ')', ',', '.', ':', ';', '<', '>', '?', '[', ']', '`', '{', '}', 161, 191});

@@ -49,6 +49,14 @@ const std::string& ScratchFile(const uint8_t* data, size_t size, const char* ext
     return withExtension;
 }
 
+std::string PassagePageInput(uint8_t moduleSwitches, uint8_t pageSwitches, std::string_view query,
+                             const std::vector<std::string>& verses) {
+    std::string input{static_cast<char>(moduleSwitches), static_cast<char>(pageSwitches)};
+    input += query;
+    for (const std::string& verse : verses) input += page_input::kLineEnd + verse;
+    return input;
+}
+
 std::string StandardBibleBytes() { return BuildBibleModule(StandardSource()); }
 
 TZBBibleModule& StandardBible() {

@@ -1,10 +1,12 @@
-// Shared pieces of the fuzz targets: bytes to a file that readers can map, and the
-// small modules the parsers run against.
+// Shared pieces of the fuzz targets: bytes to a file that readers can map, the small
+// modules the parsers run against, and the input layout of the page target.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/bible_module.h"
 
@@ -20,5 +22,27 @@ TZBBibleModule& StandardBible();
 
 // Its bytes, for seeding the module readers.
 std::string StandardBibleBytes();
+
+// The passage page target's input: a byte of module switches, a byte of page
+// switches, then lines: the search query first, then the verse texts of a small Bible
+// (a verse without a line has no text).
+namespace page_input {
+// Module switches.
+constexpr uint8_t kStrongs = 1;
+constexpr uint8_t kFootnotes = 2;
+constexpr uint8_t kSuppliedWords = 4;
+constexpr uint8_t kModuleFont = 8;
+constexpr uint8_t kUtf8 = 16;  // the comparison Bible is always in the other encoding
+// Page switches; the italics mode (0 to 3) sits in the top two bits.
+constexpr uint8_t kParagraphMarks = 1;
+constexpr uint8_t kPaged = 2;
+constexpr uint8_t kChapterLinks = 4;
+constexpr uint8_t kNoteColumnColor = 8;
+constexpr int kItalicsShift = 6;
+constexpr char kLineEnd = '\n';
+}  // namespace page_input
+
+std::string PassagePageInput(uint8_t moduleSwitches, uint8_t pageSwitches, std::string_view query,
+                             const std::vector<std::string>& verses);
 
 }  // namespace kvx::fuzz

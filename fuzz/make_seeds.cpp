@@ -100,5 +100,28 @@ int main(int argc, char** argv) {
         Write(root / "verse_links", "e" + std::to_string(k), entries[k]);
         Write(root / "entry_text", "e" + std::to_string(k), std::string(1, static_cast<char>(k + 1)) + entries[k]);
     }
+
+    // Verse texts for the chapter page: markers good and bad, footnotes, supplied words,
+    // small print, the divine name, mark-up and both encodings.
+    namespace pi = fuzz::page_input;
+    const uint8_t everything = pi::kStrongs | pi::kFootnotes | pi::kSuppliedWords;
+    const std::vector<std::string> marked = {
+        "In the beginning\x02" "07225 God\x02" "00430 created{Heb. made} the heaven",
+        "And the earth was [without] form, <<and void>>; and the LORD'S spirit",
+        "For God sent\x03" "1x345 not his Son\x02" "09999 into the world.",
+        "a\x03" "-0012 b\x02" "+0001 c\x02" "  007{one}{two",
+        "Jesus wept\x03" "01145.",
+        "cut short\x03" "12",
+    };
+    Write(root / "passage_page", "markers",
+          fuzz::PassagePageInput(everything | pi::kModuleFont, pi::kParagraphMarks | pi::kChapterLinks,
+                                 "God | H430 | G1145", marked));
+    Write(root / "passage_page", "columns",
+          fuzz::PassagePageInput(everything, pi::kNoteColumnColor | pi::kPaged | 2 << pi::kItalicsShift, "\"the earth\"", marked));
+    Write(root / "passage_page", "utf8",
+          fuzz::PassagePageInput(pi::kUtf8 | pi::kFootnotes, 1 << pi::kItalicsShift, "lo*",
+                                 {"\xCE\xB1 love \xC2\xB6 <b>bold</b> &amp; {note \xE2\x80\x94 here}", "GOD and LORD",
+                                  "", "\xFF\xFE broken \xC3"}));
+    Write(root / "passage_page", "plain", fuzz::PassagePageInput(0, 0, "", {"one", "two", "three"}));
     return 0;
 }

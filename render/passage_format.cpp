@@ -2,9 +2,7 @@
 // per paragraph, with the reference before or after them.
 #include "render/passage_format.h"
 
-#include <cstdlib>
-
-#include "engine/parse_words.h"
+#include "engine/strongs_markers.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "render/export_procs.h"
@@ -18,44 +16,24 @@ constexpr const char* kLineBreak = "\r\n";
 
 bool UsesNames(int style) { return style % 2 == 0; }
 
-// Five characters after a marker as a number; 0 when they are not one.
-int MarkerNumber(std::string_view digits) {
-    int n = 0;
-    bool any = false;
-    for (char c : digits) {
-        if (c == ' ' && !any) continue;
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-        any = true;
-    }
-    return n;
-}
-
-std::string StrongsWords(std::string text, bool html, const TZBStrongsDataModule* strongs, bool utf8,
+// Each marker and its number become the word the number stands for: in HTML the
+// Hebrew or Greek word, in plain text its transliteration in angle brackets. A
+// number that is not one reads as 0, which names no word.
+std::string StrongsWords(std::string_view text, bool html, const TZBStrongsDataModule* strongs, bool utf8,
                          const std::string& color) {
-    for (size_t pos = 0; pos < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[pos]);
-        if (c != kHebrewStrongsMarker && c != kGreekStrongsMarker) {
-            ++pos;
-            continue;
-        }
-        const bool hebrew = c == kHebrewStrongsMarker;
-        const int n = std::abs(MarkerNumber(std::string_view(text).substr(pos + 1, kStrongsMarkerDigits)));
-        std::string insert;
+    return ReplaceStrongsMarkers(text, TBadStrongsNumber::ReadAsZero, [&](const TStrongsMarker& marker) {
+        const bool hebrew = marker.Hebrew;
+        const int n = marker.Number;  // never negative under this rule
         if (html) {
             std::string word = strongs ? (hebrew ? strongs->HebrewWord(n) : strongs->GreekWord(n)) : std::string();
             if (!utf8) word = Utf8ToAnsi(word, true);
-            insert = Format(" <font face=\"%s\" color=\"%s\">%s</font>", hebrew ? HebrewFontName : GreekFontName,
-                            color.c_str(), word.c_str());
-        } else {
-            std::string word =
-                strongs ? (hebrew ? strongs->HebrewTransliteration(n) : strongs->GreekTransliteration(n)) : std::string();
-            insert = " <" + word + ">";
+            return Format(" <font face=\"%s\" color=\"%s\">%s</font>", hebrew ? HebrewFontName : GreekFontName,
+                          color.c_str(), word.c_str());
         }
-        text.replace(pos, std::min(text.size() - pos, 1 + kStrongsMarkerDigits), insert);
-        pos += insert.size();
-    }
-    return text;
+        const std::string word =
+            strongs ? (hebrew ? strongs->HebrewTransliteration(n) : strongs->GreekTransliteration(n)) : std::string();
+        return " <" + word + ">";
+    });
 }
 
 }  // namespace
@@ -90,7 +68,7 @@ std::string FormatPassage(int first, int last, const TZBBibleModule& bible, bool
     int previousChapter = -1;
     for (int v = first; v <= last; ++v) {
         std::string verse = bible.GetVerseText(v, bible.StrongsLinks(), format.IncludeFootnotes);
-        if (bible.StrongsLinks()) verse = StrongsWords(std::move(verse), html, strongs, bible.IsUTF8(), strongsColor);
+        if (bible.StrongsLinks()) verse = StrongsWords(verse, html, strongs, bible.IsUTF8(), strongsColor);
         if (html) {
             if (bibleText.ItalicsMode == 0) {
                 verse = ReplaceAll(verse, "[", "<i>");

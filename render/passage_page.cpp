@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/parse_words.h"
+#include "engine/strongs_markers.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "render/export_procs.h"
@@ -20,6 +21,13 @@ constexpr const char* kLinkIndent = "&nbsp;&nbsp;&nbsp;";
 constexpr const char* kSearchKeyAnchor = "<a name=\"skey%d\">";
 
 std::string Hex(TColor color) { return "#" + ColorToHtml(color); }
+
+std::string VerseLink(int verse) { return FormatPageLink({TPageLinkKind::Verse, verse}); }
+std::string ListPageLink(int index) { return FormatPageLink({TPageLinkKind::ListPage, index}); }
+// A margin link to module `index` of its list; the lists are far shorter than int.
+std::string MarginLink(TPageLinkKind kind, size_t index, int target) {
+    return FormatPageLink({kind, static_cast<int>(index), target});
+}
 
 // A colour part of the way from one colour to another, for the quieter shades of
 // verse labels and numbers that must follow any text and background colours.
@@ -89,24 +97,6 @@ int DisplayedLength(std::string_view html, bool utf8) {
     return n;
 }
 
-// Five characters after a Strong's marker read as a number: blanks before an
-// optional sign and digits, nothing after them.
-bool ReadStrongsNumber(std::string_view digits, int& n) {
-    if (digits.size() < kStrongsMarkerDigits) return false;
-    size_t i = 0;
-    while (i < digits.size() && digits[i] == ' ') ++i;
-    bool negative = false;
-    if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) negative = digits[i++] == '-';
-    if (i == digits.size()) return false;
-    int value = 0;
-    for (; i < digits.size(); ++i) {
-        if (digits[i] < '0' || digits[i] > '9') return false;
-        value = value * 10 + (digits[i] - '0');
-    }
-    n = negative ? -value : value;
-    return true;
-}
-
 // "H7225" from a Strong's word of any spelling (marker byte or letter, leading zeros).
 std::string StrongsKey(std::string_view word) {
     const unsigned char first = static_cast<unsigned char>(word[0]);
@@ -149,8 +139,8 @@ public:
         if (!navigation_.empty()) html += "<center>" + navigation_ + "</center><p>";
         const int first = FirstVerse(verses);
         if (in_.PreviousChapterLink && first > 1)
-            html += Format("<div align=\"right\"><font size=-1><a href=\"lp:%d\">Previous Chapter</a></font></div><br>",
-                           first - 1);
+            html += "<div align=\"right\"><font size=-1><a href=\"" + VerseLink(first - 1) +
+                    "\">Previous Chapter</a></font></div><br>";
         if (columns_) html += "<table cellspacing=0 cellpadding=2>";
 
         for (int i = page_.PageStart; i <= page_.PageEnd; ++i) {
@@ -165,8 +155,8 @@ public:
         if (columns_) html += "</table>";
         const int lastVerse = LastVerse(verses);
         if (in_.NextChapterLink && lastVerse > 0 && lastVerse < in_.Bible->VerseCount())
-            html += Format("<p align=\"right\"><font size=-1><a href=\"lp:%d\">Next Chapter</a></font></p>",
-                           lastVerse + 1);
+            html += "<p align=\"right\"><font size=-1><a href=\"" + VerseLink(lastVerse + 1) +
+                    "\">Next Chapter</a></font></p>";
         if (!navigation_.empty()) html += "<p><center>" + navigation_ + "</center>";
         html += "</body></html>";
         page_.Html = std::move(html);
@@ -237,11 +227,12 @@ private:
         const int count = static_cast<int>(in_.Verses->size());
         std::string line = Format("Showing %d to %d of %d.", page_.PageStart + 1, page_.PageEnd + 1, count);
         if (page_.PageStart > 0)
-            line += Format(" | <a href=\"pn:%d\">Previous&nbsp;%d</a>", std::max(page_.PageStart - kPageSize, 0),
-                           kPageSize);
+            line += Format(" | <a href=\"%s\">Previous&nbsp;%d</a>",
+                           ListPageLink(std::max(page_.PageStart - kPageSize, 0)).c_str(), kPageSize);
         const int remaining = count - 1 - page_.PageEnd;
         if (remaining > 0)
-            line += Format(" | <a href=\"pn:%d\">Next&nbsp;%d</a>", page_.PageEnd + 1, std::min(remaining, kPageSize));
+            line += Format(" | <a href=\"%s\">Next&nbsp;%d</a>", ListPageLink(page_.PageEnd + 1).c_str(),
+                           std::min(remaining, kPageSize));
         return "<font size=-1>" + line + "</font>";
     }
 
@@ -283,37 +274,26 @@ private:
         }
     }
 
+    // Digits that are no number lose their marker and stay as they are; a Hebrew
+    // number is read without its sign.
     void InsertStrongsLinks(std::string& text, bool utf8) const {
-        for (size_t pos = 0; pos < text.size();) {
-            const unsigned char c = static_cast<unsigned char>(text[pos]);
-            if (c != kHebrewStrongsMarker && c != kGreekStrongsMarker) {
-                ++pos;
-                continue;
-            }
-            const bool hebrew = c == kHebrewStrongsMarker;
-            int n = 0;
-            if (!ReadStrongsNumber(std::string_view(text).substr(pos + 1, kStrongsMarkerDigits), n)) {
-                text.erase(pos, 1);
-                continue;
-            }
-            if (hebrew) n = std::abs(n);
+        text = ReplaceStrongsMarkers(text, TBadStrongsNumber::DropMarker, [&](const TStrongsMarker& marker) {
+            const bool hebrew = marker.Hebrew;
+            const int n = hebrew ? std::abs(marker.Number) : marker.Number;
             std::string word;
             if (in_.StrongsData) word = hebrew ? in_.StrongsData->HebrewWord(n) : in_.StrongsData->GreekWord(n);
             // A number the tables do not hold still gets its link, named by the number.
             if (word.empty()) word = std::to_string(n);
             else if (!utf8) word = Utf8ToAnsi(word, true);
-            const char* scheme = hebrew ? "h" : "g";
+            const std::string href =
+                FormatPageLink({hebrew ? TPageLinkKind::HebrewStrongs : TPageLinkKind::GreekStrongs, n});
             const char* font = hebrew ? HebrewFontName : GreekFontName;
-            std::string link;
-            if (strongsTerms_.count(Format("%s%d", hebrew ? "H" : "G", n)))
-                link = Format(" <a href=\"%s:%d\" style=\"background-color:#%s;font-weight:bold;font-family:%s;\">%s</a>",
-                              scheme, n, highlight_.c_str(), font, word.c_str());
-            else
-                link = Format(" <a href=\"%s:%d\"><font face=\"%s\" color=\"%s\">%s</font></a>", scheme, n, font,
-                              Hex(p_.StrongsLinkColor).c_str(), word.c_str());
-            text.replace(pos, 1 + kStrongsMarkerDigits, link);
-            pos += link.size();
-        }
+            if (strongsTerms_.count(Format("%c%d", hebrew ? 'H' : 'G', n)))
+                return Format(" <a href=\"%s\" style=\"background-color:#%s;font-weight:bold;font-family:%s;\">%s</a>",
+                              href.c_str(), highlight_.c_str(), font, word.c_str());
+            return Format(" <a href=\"%s\"><font face=\"%s\" color=\"%s\">%s</font></a>", href.c_str(), font,
+                          Hex(p_.StrongsLinkColor).c_str(), word.c_str());
+        });
     }
 
     void SetFootnotes(std::string& text, const TZBBibleModule& bible) {
@@ -354,7 +334,8 @@ private:
             for (size_t i = 0; i < in_.MarginCommentaries.size(); ++i) {
                 const TZBCommentaryModule* c = in_.MarginCommentaries[i];
                 if (c->Linked() && c->EntryHasText(verse - 1))
-                    group += Format("<a href=\"lc:%zu,%d\"><font color=\"%s\">%s</font></a> ", i, verse - 1,
+                    group += Format("<a href=\"%s\"><font color=\"%s\">%s</font></a> ",
+                                    MarginLink(TPageLinkKind::Commentary, i, verse - 1).c_str(),
                                     Hex(p_.CommentLinkColor).c_str(), ToPage(c->Abbreviation()).c_str());
             }
             join(std::move(group));
@@ -364,7 +345,8 @@ private:
             for (size_t i = 0; i < in_.MarginBooks.size(); ++i) {
                 const TZBDictionaryModule* b = in_.MarginBooks[i];
                 if (b->Linked() && b->VerseHasEntries(verse - 1))
-                    group += Format("<a href=\"ld:%zu,%d\"><font color=\"%s\">%s</font></a> ", i, verse,
+                    group += Format("<a href=\"%s\"><font color=\"%s\">%s</font></a> ",
+                                    MarginLink(TPageLinkKind::BookReferences, i, verse).c_str(),
                                     Hex(p_.DictLinkColor).c_str(), ToPage(b->Abbreviation()).c_str());
             }
             join(std::move(group));
@@ -372,7 +354,8 @@ private:
         if (p_.ShowEditLinks && !in_.UserCommentaries.empty()) {
             std::string group;
             for (size_t i = 0; i < in_.UserCommentaries.size(); ++i)
-                group += Format("<a href=\"ec:%zu,%d\"><font color=\"%s\">Edit&nbsp;%s</font></a> ", i, verse - 1,
+                group += Format("<a href=\"%s\"><font color=\"%s\">Edit&nbsp;%s</font></a> ",
+                                MarginLink(TPageLinkKind::EditCommentary, i, verse - 1).c_str(),
                                 Hex(p_.CommentLinkColor).c_str(), ToPage(in_.UserCommentaries[i]->Abbreviation()).c_str());
             join(std::move(group));
         }
@@ -405,14 +388,16 @@ private:
         const char* c = cmp.c_str();
         std::string item;
         if (in_.ReferencesAsLinks) {
+            const std::string link = VerseLink(verse);
+            const char* h = link.c_str();
             if (columns_)
-                item = Format("<td valign=top><a name=\"#%d\"><a href=\"lp:%d\"><b>%s</b></a></td><td valign=top>%s</td>"
-                              "<td valign=top>%s</td>", verse, verse, l, t, c);
+                item = Format("<td valign=top><a name=\"#%d\"><a href=\"%s\"><b>%s</b></a></td><td valign=top>%s</td>"
+                              "<td valign=top>%s</td>", verse, h, l, t, c);
             else if (compare_)
-                item = Format("<a name=\"#%d\"><a href=\"lp:%d\"><b>%s</b></a>&nbsp;%s</a><br><a href=\"lp:%d\"><b>%s</b></a>"
-                              "&nbsp;%s</a>", verse, verse, l, t, verse, l, c);
+                item = Format("<a name=\"#%d\"><a href=\"%s\"><b>%s</b></a>&nbsp;%s</a><br><a href=\"%s\"><b>%s</b></a>"
+                              "&nbsp;%s</a>", verse, h, l, t, h, l, c);
             else
-                item = Format("<a name=\"#%d\"><a href=\"lp:%d\"><b>%s</b></a>&nbsp;%s</a>", verse, verse, l, t);
+                item = Format("<a name=\"#%d\"><a href=\"%s\"><b>%s</b></a>&nbsp;%s</a>", verse, h, l, t);
         } else if (p_.ParaMode) {
             const bool starts = in_.ParagraphMap && in_.ParagraphMap->IsParagraphStart(verse);
             item = Format("%s<a name=\"#%d\"><sup>%d</sup></a>&nbsp;%s ",

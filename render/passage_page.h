@@ -1,12 +1,7 @@
 // The HTML page of a list of verses as the Bible and verse-list panes show it: one
 // function of its inputs, without a window, so that every display mode can be built
-// and checked on its own. The page carries the program's link schemes:
-//   "lp:V"    a verse (the Bible view shows its chapter)
-//   "pn:I"    another page of a long list, starting at list index I
-//   "lc:I,E"  commentary I of the library at entry E (verse number minus 1)
-//   "ld:I,V"  the entries of book I that refer to verse V
-//   "ec:I,E"  user commentary I at entry E, for editing
-//   "h:N"     Hebrew Strong's number N;  "g:N" Greek
+// and checked on its own. The links it carries are those of render/page_links.h,
+// which the pane showing the page reads back.
 #pragma once
 
 #include <string>
@@ -16,6 +11,7 @@
 #include "engine/paragraph_map.h"
 #include "engine/search_keys.h"
 #include "render/display_options.h"
+#include "render/page_links.h"
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 

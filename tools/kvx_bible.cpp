@@ -3,7 +3,7 @@
 
 #include "engine/bible_module.h"
 #include "engine/module_hash.h"
-#include "engine/parse_words.h"
+#include "engine/strongs_markers.h"
 #include "tools/kvx_cli.h"
 #include "tools/kvx_resource.h"
 
@@ -27,21 +27,12 @@ int Info(const Args& args) {
     return 0;
 }
 
-// Strong's markers as <H07225>, so they can be read on a terminal.
+// Strong's markers as <H07225>, so they can be read on a terminal: the characters
+// after a marker are shown as they are, number or not.
 std::string ShowMarkers(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == kHebrewStrongsMarker || c == kGreekStrongsMarker) {
-            out += c == kHebrewStrongsMarker ? "<H" : "<G";
-            out += text.substr(i + 1, kStrongsMarkerDigits);
-            out += '>';
-            i += kStrongsMarkerDigits;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return ReplaceStrongsMarkers(text, TBadStrongsNumber::ReadAsZero, [](const TStrongsMarker& marker) {
+        return std::string("<") + (marker.Hebrew ? 'H' : 'G') + std::string(marker.Digits) + '>';
+    });
 }
 
 int Verse(const Args& args) {

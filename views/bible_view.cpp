@@ -607,7 +607,7 @@ void TFrameBibleView::FillBookReferenceMenu(QMenu* bookMenu, int verse) {
         TZBDictionaryModule* b = books_[i];
         if (!b->VerseHasEntries(verse - 1)) continue;
         connect(bookMenu->addAction(MenuText(b->Abbreviation()) + QLatin1Char('\t') + MenuText(b->ModuleName())),
-                &QAction::triggered, this, [this, i, verse] { textView_->FollowLink(QStringLiteral("ld:%1,%2").arg(i).arg(verse)); });
+                &QAction::triggered, this, [this, i, verse] { textView_->FollowLink(QString::fromStdString(FormatPageLink({TPageLinkKind::BookReferences, static_cast<int>(i), verse}))); });
     }
     bookMenu->setEnabled(!bookMenu->isEmpty());
 }

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "library/startup_state.h"
 #include "platform/ansi_text.h"
@@ -25,6 +26,7 @@
 #include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
 #include "render/export_procs.h"
+#include "render/page_links.h"
 #include "views/find_window.h"
 #include "views/hover_popup.h"
 #include "views/view_display.h"
@@ -44,32 +46,6 @@ const QColor kHoverLinkColor(0, 128, 0);
 constexpr int kLabelBottomSlack = 20;
 
 std::string ToAnsi(const QString& text) { return Utf8ToAnsi(text.toStdString(), false); }
-
-// Two decimal numbers "i,v" of a margin link.
-bool ReadPair(const std::string& data, int& first, int& second) {
-    const size_t comma = data.find(',');
-    if (comma == std::string::npos) return false;
-    try {
-        size_t used = 0;
-        first = std::stoi(data.substr(0, comma), &used);
-        if (used != comma) return false;
-        const std::string rest = data.substr(comma + 1);
-        second = std::stoi(rest, &used);
-        return used == rest.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool ReadNumber(const std::string& data, int& n) {
-    try {
-        size_t used = 0;
-        n = std::stoi(data, &used);
-        return used == data.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // Keys the panes bind to their own commands, which a read-only text must not take.
 bool IsPaneShortcut(const QKeyEvent& key) {
@@ -404,80 +380,94 @@ void TFrameTextView::GotoSearchKey(bool forward) {
     view_->setTextCursor(selection);
 }
 
-void TFrameTextView::FollowLink(const QString& link) {
-    const std::string text = ToAnsi(link);
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos) return;
-    const std::string scheme = text.substr(0, colon);
-    const std::string data = text.substr(colon + 1);
-    int a = 0, b = 0;
-    if (scheme == "h" || scheme == "g") {
-        TZBDictionaryModule* lexicon = scheme == "h" ? hebrewLexicon_ : greekLexicon_;
-        if (lexicon && host_ && ReadNumber(data, a) && a >= 1 && a <= lexicon->EntryCount())
-            host_->ShowBookEntry(*lexicon, a - 1, 0);
-    } else if (scheme == "lp") {
-        if (host_ && ReadNumber(data, a)) host_->ShowBibleVerse(a, !previousChapterLink_ && !nextChapterLink_);
-    } else if (scheme == "lc") {
-        if (host_ && ReadPair(data, a, b) && a >= 0 && static_cast<size_t>(a) < marginCommentaries_.size())
-            host_->ShowCommentaryEntry(a, b);
-    } else if (scheme == "ec") {
-        if (host_ && ReadPair(data, a, b) && a >= 0 && static_cast<size_t>(a) < userCommentaries_.size())
-            host_->EditUserCommentary(a, b);
-    } else if (scheme == "pn") {
-        if (ReadNumber(data, a) && primary_) {
-            pageStart_ = a;
-            Rebuild();
+void TFrameTextView::FollowLink(const QString& href) {
+    const std::optional<TPageLink> link = ParsePageLink(ToAnsi(href));
+    if (!link) return;
+    const int a = link->Number, b = link->Target;
+    auto inList = [a](const auto& list) { return a >= 0 && static_cast<size_t>(a) < list.size(); };
+    switch (link->Kind) {
+        case TPageLinkKind::HebrewStrongs:
+        case TPageLinkKind::GreekStrongs: {
+            TZBDictionaryModule* lexicon = link->Kind == TPageLinkKind::HebrewStrongs ? hebrewLexicon_ : greekLexicon_;
+            if (lexicon && host_ && a >= 1 && a <= lexicon->EntryCount()) host_->ShowBookEntry(*lexicon, a - 1, 0);
+            break;
         }
-    } else if (scheme == "ld") {
-        if (!host_ || !ReadPair(data, a, b) || a < 0 || static_cast<size_t>(a) >= marginBooks_.size()) return;
-        TZBDictionaryModule& book = *marginBooks_[static_cast<size_t>(a)];
-        const TEntryIndexArray entries = book.GetVerseEntries(b - 1);
-        if (entries.empty()) return;
-        if (entries.size() < 2) {
-            host_->ShowBookEntry(book, entries.front(), b);
-            return;
+        case TPageLinkKind::Verse:
+            if (host_) host_->ShowBibleVerse(a, !previousChapterLink_ && !nextChapterLink_);
+            break;
+        case TPageLinkKind::Commentary:
+            if (host_ && inList(marginCommentaries_)) host_->ShowCommentaryEntry(a, b);
+            break;
+        case TPageLinkKind::EditCommentary:
+            if (host_ && inList(userCommentaries_)) host_->EditUserCommentary(a, b);
+            break;
+        case TPageLinkKind::ListPage:
+            if (primary_) {
+                pageStart_ = a;
+                Rebuild();
+            }
+            break;
+        case TPageLinkKind::BookReferences: {
+            if (!host_ || !inList(marginBooks_)) return;
+            TZBDictionaryModule& book = *marginBooks_[static_cast<size_t>(a)];
+            const TEntryIndexArray entries = book.GetVerseEntries(b - 1);
+            if (entries.empty()) return;
+            if (entries.size() < 2) {
+                host_->ShowBookEntry(book, entries.front(), b);
+                return;
+            }
+            TBookReferences refs;
+            refs.Book = &book;
+            refs.Verse = b;
+            refs.Entries = entries;
+            if (primary_) {
+                int bk = 0, c = 0, v = 0;
+                primary_->DecodeVerse(b, bk, c, v);
+                refs.Caption =
+                    Format("%s: %s %d:%d", book.Abbreviation().c_str(), primary_->BookAbbreviation(bk).c_str(), c, v);
+                refs.Reference = Format("%s %d:%d", primary_->BookName(bk).c_str(), c, v);
+            }
+            refs.Title = book.ModuleName();
+            host_->ShowBookReferences(refs);
+            break;
         }
-        TBookReferences refs;
-        refs.Book = &book;
-        refs.Verse = b;
-        refs.Entries = entries;
-        if (primary_) {
-            int bk = 0, c = 0, v = 0;
-            primary_->DecodeVerse(b, bk, c, v);
-            refs.Caption = Format("%s: %s %d:%d", book.Abbreviation().c_str(), primary_->BookAbbreviation(bk).c_str(), c, v);
-            refs.Reference = Format("%s %d:%d", primary_->BookName(bk).c_str(), c, v);
-        }
-        refs.Title = book.ModuleName();
-        host_->ShowBookReferences(refs);
     }
 }
 
-QString TFrameTextView::PopupText(const QString& link) const {
-    const std::string text = ToAnsi(link);
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos) return {};
-    const std::string scheme = text.substr(0, colon);
-    const std::string data = text.substr(colon + 1);
+QString TFrameTextView::PopupText(const QString& href) const {
+    const std::optional<TPageLink> link = ParsePageLink(ToAnsi(href));
+    if (!link) return {};
+    const int a = link->Number, b = link->Target;
+    auto inList = [a](const auto& list) { return a >= 0 && static_cast<size_t>(a) < list.size(); };
     auto reference = [this](int verse) { return primary_ ? primary_->VerseReference(verse) : std::string(); };
-    int a = 0, b = 0;
     std::string hint;
-    if (scheme == "h" || scheme == "g") {
-        hint = StrongsArticle(scheme + data, hebrewLexicon_, greekLexicon_);
-    } else if (scheme == "lc") {
-        if (ReadPair(data, a, b) && a >= 0 && static_cast<size_t>(a) < marginCommentaries_.size())
-            hint = "<b>" + marginCommentaries_[static_cast<size_t>(a)]->ModuleName() + "</b><br>Comment on " +
-                   reference(b + 1) + ".";
-    } else if (scheme == "ld") {
-        if (ReadPair(data, a, b) && a >= 0 && static_cast<size_t>(a) < marginBooks_.size()) {
-            const TZBDictionaryModule& book = *marginBooks_[static_cast<size_t>(a)];
-            hint = "<b>" + book.ModuleName() + "</b><br>references " + reference(b) + " in:<ul>";
-            for (uint16_t entry : book.GetVerseEntries(b - 1))
-                if (entry < book.EntryTitles().size()) hint += "<br><li>" + book.EntryTitles()[entry];
-            hint += "</ul>";
-        }
-    } else if (scheme == "ec") {
-        if (ReadPair(data, a, b) && a >= 0 && static_cast<size_t>(a) < userCommentaries_.size())
-            hint = "Edit " + userCommentaries_[static_cast<size_t>(a)]->ModuleName() + " on " + reference(b + 1) + ".";
+    switch (link->Kind) {
+        case TPageLinkKind::HebrewStrongs:
+        case TPageLinkKind::GreekStrongs:
+            // The key as the link spells it, "h1" or "g2".
+            hint = StrongsArticle((link->Kind == TPageLinkKind::HebrewStrongs ? "h" : "g") + std::to_string(a),
+                                  hebrewLexicon_, greekLexicon_);
+            break;
+        case TPageLinkKind::Commentary:
+            if (inList(marginCommentaries_))
+                hint = "<b>" + marginCommentaries_[static_cast<size_t>(a)]->ModuleName() + "</b><br>Comment on " +
+                       reference(b + 1) + ".";
+            break;
+        case TPageLinkKind::BookReferences:
+            if (inList(marginBooks_)) {
+                const TZBDictionaryModule& book = *marginBooks_[static_cast<size_t>(a)];
+                hint = "<b>" + book.ModuleName() + "</b><br>references " + reference(b) + " in:<ul>";
+                for (uint16_t entry : book.GetVerseEntries(b - 1))
+                    if (entry < book.EntryTitles().size()) hint += "<br><li>" + book.EntryTitles()[entry];
+                hint += "</ul>";
+            }
+            break;
+        case TPageLinkKind::EditCommentary:
+            if (inList(userCommentaries_))
+                hint = "Edit " + userCommentaries_[static_cast<size_t>(a)]->ModuleName() + " on " + reference(b + 1) + ".";
+            break;
+        case TPageLinkKind::Verse:
+        case TPageLinkKind::ListPage: break;
     }
     return AnsiText(hint);
 }

@@ -71,5 +71,16 @@ TEST(PassageFormat, StrongsNumbersSmallPrintAndFootnotesInEachForm) {
               std::string::npos);
 }
 
+TEST(PassageFormat, AMarkerWithoutANumberIsCopiedAsNumberZero) {
+    // Joh 3:17 holds a Greek marker with "1x345" and a Hebrew one with 09999. Unlike the
+    // chapter page, the copy takes the marker's characters with it and names number 0,
+    // which the Strong's data has no word for; neither has it one for H9999.
+    const int john317 = Verse(kJohn, 3, 17);
+    EXPECT_EQ(Copy("KJVSL", john317, john317, false, {1}), "Joh 3:17  For God sent <> not his Son <> into the world.");
+    EXPECT_EQ(Copy("KJVSL", john317, john317, true, {1}),
+              "<b>Joh 3:17  </b>For God sent <font face=\"Gentium Plus\" color=\"008000\"></font> not his Son "
+              "<font face=\"Ezra SIL\" color=\"008000\"></font> into the world.");
+}
+
 }  // namespace
 }  // namespace kvx

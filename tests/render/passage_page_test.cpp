@@ -2,6 +2,8 @@
 // margin links, footnotes, supplied words, Strong's links, hits and paging.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/bible_search.h"
 #include "platform/exception.h"
 #include "tests/library/view_library.h"
@@ -352,6 +354,33 @@ TEST(PassagePage, VerseListsLinkTheirReferenceLabels) {
     // Paragraph reading keeps the linked labels.
     page.in.Properties.ParaMode = true;
     EXPECT_NE(page.Html().find("<a href=\"lp:3\"><b>Ge&nbsp;1:3</b></a>"), std::string::npos);
+}
+
+TEST(PassagePage, EveryLinkOnThePageReadsBackAsItWasWritten) {
+    // A verse list of the Strong's-links twin, paged and in the middle of its pages,
+    // with linked labels, chapter links and margin links: every scheme shows.
+    const TZBBibleModule& twin = LibraryBible("KJVSL");
+    TVerseList verses = Range(Verse(kGenesis, 1, 1) + 1, Verse(kGenesis, 1, 1) + 100);
+    verses.insert(verses.end(), {static_cast<uint16_t>(Verse(kGenesis, 1, 1)), static_cast<uint16_t>(Verse(kJohn, 3, 16)),
+                                 static_cast<uint16_t>(Verse(kJohn, 3, 17))});
+    verses.resize(verses.size() + 100, 5);
+    TPage page(twin, verses);
+    page.in.ReferencesAsLinks = true;
+    page.in.PreviousChapterLink = page.in.NextChapterLink = true;
+    page.in.Paged = true;
+    page.in.PageStart = 100;
+    const std::string html = page.Html();
+    std::set<TPageLinkKind> kinds;
+    const std::string_view open = "href=\"";
+    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+        at += open.size();
+        const std::string href = html.substr(at, html.find('"', at) - at);
+        const std::optional<TPageLink> link = ParsePageLink(href);
+        ASSERT_TRUE(link.has_value()) << href;
+        EXPECT_EQ(FormatPageLink(*link), href);
+        kinds.insert(link->Kind);
+    }
+    EXPECT_EQ(kinds.size(), 7u);
 }
 
 TEST(PassagePage, AVerseTheBibleLacksStopsTheBuildWithTheReadersError) {

@@ -37,6 +37,16 @@ TEST(KvxBible, InfoAndVerse) {
     EXPECT_EQ(bad.err, "GetVerseText verse number (11) out of range.\n");
 }
 
+TEST(KvxBible, VerseShowsTheCharactersOfEveryMarkerAsTheyStand) {
+    test::TempDir dir;
+    TBibleModuleSource source = test::TinyBibleSource();
+    source.HasStrongs = true;
+    // Not a number, a sign, and a marker cut short by the end of the verse.
+    source.Verses[0] = "sent\x03" "1x345 not\x02" "-0012 his\x03" "12";
+    const std::string path = test::WriteBible(dir, source);
+    EXPECT_EQ(test::RunKvx({"verse", path, "1", "--strongs"}).out, "Fi 1:1\tsent<G1x345> not<H-0012> his<G12>\n");
+}
+
 TEST(KvxBible, DamagedModulesGiveTheirErrorAndStatusOne) {
     test::TempDir dir;
     std::string path = test::WriteBible(dir, test::TinyBibleSource());
