@@ -9,6 +9,7 @@
 #include "library/settings.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "render/page_links.h"
 #include "views/bible_view.h"
 #include "views/module_tab_bar.h"
 #include "views/view_display.h"
@@ -72,9 +73,11 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     UpdateActions();
     const TZBBibleModule* bible = CurrentBible();
     const std::string r = Reference(verse);
-    const size_t colon = link.find(':');
-    const std::string scheme = colon == std::string::npos ? std::string() : link.substr(0, colon);
-    const std::string number = colon == std::string::npos ? std::string() : link.substr(colon + 1);
+    // A Strong's link under the pointer offers a search for its number.
+    const std::optional<TPageLink> pageLink = ParsePageLink(link);
+    const bool hebrew = pageLink && pageLink->Kind == TPageLinkKind::HebrewStrongs;
+    const bool greek = pageLink && pageLink->Kind == TPageLinkKind::GreekStrongs;
+    const QString number = hebrew || greek ? QString::number(pageLink->Number) : QString();
     auto item = [&](QMenu* parent, const char* name, const QString& caption) {
         QAction* action = parent->addAction(caption);
         action->setObjectName(QString::fromUtf8(name));
@@ -118,11 +121,11 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     items.TopicText = item(menu, "PUTopicText", QStringLiteral("Topic Guide for Selected Text"));
     items.TopicText->setVisible(false);
     items.TopicText->setEnabled(!selectedText.empty());
-    items.SearchStrongsH = item(menu, "PUSearchStrongsH", QStringLiteral("Search Bible for H%1").arg(AnsiText(number)));
-    items.SearchStrongsH->setVisible(scheme == "h");
+    items.SearchStrongsH = item(menu, "PUSearchStrongsH", QStringLiteral("Search Bible for H%1").arg(number));
+    items.SearchStrongsH->setVisible(hebrew);
     items.SearchStrongsH->setEnabled(false);
-    items.SearchStrongsG = item(menu, "PUSearchStrongsG", QStringLiteral("Search Bible for G%1").arg(AnsiText(number)));
-    items.SearchStrongsG->setVisible(scheme == "g");
+    items.SearchStrongsG = item(menu, "PUSearchStrongsG", QStringLiteral("Search Bible for G%1").arg(number));
+    items.SearchStrongsG->setVisible(greek);
     items.SearchStrongsG->setEnabled(false);
     items.EngStrIndexer =
         item(menu, "PUEngStrIndexer", QStringLiteral("Open English-Strong's Indexer for \"%1\"").arg(AnsiText(word)));
