@@ -23,6 +23,12 @@ namespace {
 
 constexpr const char* kNoDetails = "<br>No additional details available.";
 
+// Showing a panel is not enough when it shares a tab strip with another: it stays
+// behind the other tab until it is raised, which also chooses its tab.
+void BringForward(QDockWidget* panel) {
+    panel->show();
+    panel->raise();
+}
 
 }  // namespace
 
@@ -35,13 +41,13 @@ void TMain::ShowStatus(const std::string& text) {
 
 void TMain::ShowBiblePanel() {
     // While the window is being built the saved layout decides what shows.
-    if (!StartupState().StartingUp) biblePanel_->show();
+    if (!StartupState().StartingUp) BringForward(biblePanel_);
 }
 
 void TMain::ShowBibleVerse(int verse, bool selectLabel) {
     bibleView_->GoToVerse(verse);
     if (selectLabel) bibleView_->SelectVerseLabel(verse);
-    biblePanel_->show();
+    BringForward(biblePanel_);
     bibleView_->Text()->setFocus();
 }
 
@@ -57,7 +63,7 @@ void TMain::ShowCommentaryEntry(int index, int entry) {
     if (index < 0) index = std::max(commentaryView_->CurrentIndex(), 0);
     if (static_cast<size_t>(index) >= commentaries.size()) return;
     commentaryView_->ShowEntry(index, entry);
-    commentaryPanel_->show();
+    BringForward(commentaryPanel_);
     commentaryView_->Text()->setFocus();
 }
 
@@ -65,7 +71,7 @@ void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int /*highlightV
     const int index = library_.IndexOfBook(&book);
     if (index < 0) return;
     bookView_->ShowEntry(index, entry);
-    bookPanel_->show();
+    BringForward(bookPanel_);
     bookView_->Text()->setFocus();
 }
 

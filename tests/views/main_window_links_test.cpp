@@ -11,6 +11,7 @@
 #include "tests/app/main_window_harness.h"
 #include "tests/views/view_fixtures.h"
 #include "views/bible_view.h"
+#include "views/find_window.h"
 #include "views/simple_resource_view.h"
 
 namespace kvx {
@@ -126,6 +127,62 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     ASSERT_FALSE(run.Messages.Messages().empty());
     EXPECT_EQ(run.Messages.Messages().back().Caption, "[KJVSL] King James Version with Strong's Links");
     EXPECT_EQ(run.Messages.Messages().back().Text, "<p>A test module.</p>");
+    run.Close();
+}
+
+// A tabbed panel behind another tab is still "visible" to Qt, but nothing of it shows.
+bool InSight(const QDockWidget& panel) { return panel.isVisible() && !panel.visibleRegion().isEmpty(); }
+
+// A panel that shares a tab strip with another is not in sight until its tab is
+// chosen: a link into it must bring it to the front and give its text the keys.
+TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
+    test::TInstallation install;
+    Install(install);
+    test::TProgramRun run(install);
+    ASSERT_TRUE(run.ShowAndWaitForIdle());
+    TMain& main = run.Main();
+    main.ApplyNamedLayout(LayoutBibleLeftResultsRight);
+    ASSERT_EQ(main.tabifiedDockWidgets(main.BookPanel()), QList<QDockWidget*>{main.CommentaryPanel()});
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.ShowBible(1);  // the Strong's-links twin
+    main.BibleView()->GoToVerse(Verse(kGenesis, 1, 1));
+    TFrameTextView& text = *main.BibleView()->TextView();
+
+    struct Case {
+        const char* link;
+        QDockWidget* panel;
+        QDockWidget* behind;
+        const TSimpleResourceView* view;
+    };
+    const Case cases[] = {
+        {"lc:1,30", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
+        {"h:2", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
+        {"ec:0,5", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
+        {"g:1", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
+        {"lc:1,31", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
+        {"ld:0,3", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
+    };
+    for (const Case& c : cases) {
+        text.Viewer()->setFocus();
+        text.FollowLink(QString::fromUtf8(c.link));
+        test::TProgramRun::Spin(20);
+        EXPECT_TRUE(InSight(*c.panel)) << c.link;
+        EXPECT_FALSE(InSight(*c.behind)) << c.link;
+        EXPECT_TRUE(c.view->Text()->hasFocus()) << c.link;
+    }
+
+    // The find window's search brings the Bible panel forward from behind another tab.
+    main.tabifyDockWidget(main.ResultsPanel(), main.BiblePanel());
+    main.ResultsPanel()->raise();
+    test::TProgramRun::Spin(20);
+    ASSERT_FALSE(InSight(*main.BiblePanel()));
+    text.OpenFind();
+    text.FindWindow()->SetFindText(QStringLiteral("God"));
+    text.FindWindow()->FindNext();
+    test::TProgramRun::Spin(20);
+    EXPECT_TRUE(InSight(*main.BiblePanel()));
+    EXPECT_FALSE(InSight(*main.ResultsPanel()));
     run.Close();
 }
 
