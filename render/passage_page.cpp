@@ -111,6 +111,7 @@ public:
     explicit TPageBuilder(const TPassagePageInput& input) : in_(input), p_(input.Properties) {
         page_.Utf8 = in_.Bible->IsUTF8();
         highlight_ = ColorToHtml(in_.HighlightColor);
+        highlightText_ = ColorToHtml(in_.HighlightTextColor);
         noteColumn_ = p_.NoteColumnColor == p_.BackgroundColor ? std::string() : Hex(p_.NoteColumnColor);
         compare_ = in_.CompareBible && in_.CompareBible != in_.Bible && !p_.ParaMode;
         columns_ = p_.ColumnMode && !p_.ParaMode;
@@ -186,8 +187,10 @@ private:
     }
 
     std::string Head() const {
-        const TColor labels = Mix(p_.TextColor, p_.BackgroundColor, 0.3);
-        const TColor numbers = Mix(p_.TextColor, p_.BackgroundColor, 0.5);
+        // Softer than the text, yet still readable: half-way to a light background is
+        // too faint to read.
+        const TColor labels = ReadableColor(Mix(p_.TextColor, p_.BackgroundColor, 0.3), p_.BackgroundColor);
+        const TColor numbers = ReadableColor(Mix(p_.TextColor, p_.BackgroundColor, 0.5), p_.BackgroundColor);
         std::string head = "<html><head>";
         if (page_.Utf8) head += "<meta http-equiv=\"Content-type\" content=\"text/html;charset=UTF-8\" />";
         // Only looks: the mark-up below is complete without it.
@@ -264,7 +267,8 @@ private:
     void MarkSearchHits(std::string& text) {
         if (!in_.SearchKeys || in_.SearchKeys->Nodes.empty()) return;
         const std::string open =
-            std::string(kSearchKeyAnchor) + "<span style=\"background-color:#" + highlight_ + ";font-weight:bold\">";
+            std::string(kSearchKeyAnchor) + "<span style=\"background-color:#" + highlight_ + ";color:#" + highlightText_ +
+            ";font-weight:bold\">";
         MarkHits(text, BibleWordDelimiters, in_.SearchKeys->Nodes, true, true, "</span></a>", open);
         const std::string_view literal = kSearchKeyAnchor;
         for (size_t at = text.find(literal); at != std::string::npos; at = text.find(literal, at)) {
@@ -289,8 +293,9 @@ private:
                 FormatPageLink({hebrew ? TPageLinkKind::HebrewStrongs : TPageLinkKind::GreekStrongs, n});
             const char* font = hebrew ? HebrewFontName : GreekFontName;
             if (strongsTerms_.count(Format("%c%d", hebrew ? 'H' : 'G', n)))
-                return Format(" <a href=\"%s\" style=\"background-color:#%s;font-weight:bold;font-family:%s;\">%s</a>",
-                              href.c_str(), highlight_.c_str(), font, word.c_str());
+                return Format(
+                    " <a href=\"%s\" style=\"background-color:#%s;color:#%s;font-weight:bold;font-family:%s;\">%s</a>",
+                    href.c_str(), highlight_.c_str(), highlightText_.c_str(), font, word.c_str());
             return Format(" <a href=\"%s\"><font face=\"%s\" color=\"%s\">%s</font></a>", href.c_str(), font,
                           Hex(p_.StrongsLinkColor).c_str(), word.c_str());
         });
@@ -430,6 +435,7 @@ private:
     const TPropertiesBibleView& p_;
     TPassagePage page_;
     std::string highlight_;   // six digits, for the mark-up that adds its own "#"
+    std::string highlightText_;  // likewise
     std::string noteColumn_;  // "#RRGGBB", or empty for no colour of its own
     std::string navigation_;
     std::set<std::string> strongsTerms_;

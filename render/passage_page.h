@@ -30,6 +30,9 @@ struct TPassagePageInput {
     // The display options, every colour an RGB colour (system colours resolved).
     TPropertiesBibleView Properties;
     TColor HighlightColor = kColorYellow;
+    // The text of a highlighted word: it must read on HighlightColor, whatever the
+    // page's own text colour is (white text on the yellow mark of a dark theme does not).
+    TColor HighlightTextColor = TextColorOn(kColorYellow);
     const TZBStrongsDataModule* StrongsData = nullptr;
     // Candidates for the margin links: the library's commentaries and books, and the
     // user commentaries for the edit links. Link numbers index these lists.

@@ -2,6 +2,7 @@
 // margin links, footnotes, supplied words, Strong's links, hits and paging.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "engine/bible_search.h"
@@ -230,7 +231,7 @@ TEST(PassagePage, SmallPrintAndTheDivineNameArePrintedSmaller) {
     // A hit on the name is still found and marked whole.
     TVerseList found;
     LibraryBible("KJV").SearchQuery("LORD", kSearchMatchCase, found, -1, -1, page.keys);
-    EXPECT_NE(page.Html().find("<span style=\"background-color:#FFFF00;font-weight:bold\">L<font size=-1>ORD</font></span>"),
+    EXPECT_NE(page.Html().find("<span style=\"background-color:#FFFF00;color:#000000;font-weight:bold\">L<font size=-1>ORD</font></span>"),
               std::string::npos);
 }
 
@@ -259,7 +260,7 @@ TEST(PassagePage, StrongsLinksNameTheWordsOfTheStrongsData) {
     LibraryBible("KJVSL").SearchQuery("H1", 0, found, -1, -1, page.keys);
     ASSERT_EQ(found.size(), 1u);
     html = page.Html();
-    EXPECT_NE(html.find("<a href=\"h:1\" style=\"background-color:#FFFF00;font-weight:bold;font-family:Ezra SIL;\">"
+    EXPECT_NE(html.find("<a href=\"h:1\" style=\"background-color:#FFFF00;color:#000000;font-weight:bold;font-family:Ezra SIL;\">"
                         "&#1488;&#1489;</a>"),
               std::string::npos)
         << html;
@@ -273,11 +274,81 @@ TEST(PassagePage, SearchHitsAreHighlightedAndNumberedThroughThePage) {
     LibraryBible("KJVSL").SearchQuery("earth", 0, found, -1, -1, page.keys);
     const TPassagePage built = page.Build();
     EXPECT_EQ(built.SearchKeyCount, 2);
-    const std::string mark = "<span style=\"background-color:#FFFF00;font-weight:bold\">earth</span></a>";
+    const std::string mark = "<span style=\"background-color:#FFFF00;color:#000000;font-weight:bold\">earth</span></a>";
     EXPECT_NE(built.Html.find("created the heaven and the <a name=\"skey0\">" + mark), std::string::npos) << built.Html;
     EXPECT_NE(built.Html.find("And the <a name=\"skey1\">" + mark), std::string::npos);
     // The Strong's links of the verse are left whole.
     EXPECT_NE(built.Html.find("<a href=\"h:1\"><font face=\"Ezra SIL\""), std::string::npos);
+}
+
+// Every colour the page writes, with the background it is drawn on: a highlighted
+// word on its mark, everything else on the page.
+std::vector<std::pair<TColor, TColor>> WrittenColours(const std::string& html, TColor page) {
+    auto colour = [](const std::string& hex) {
+        const auto v = std::stoul(hex, nullptr, 16);
+        return RgbColor(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));
+    };
+    std::vector<std::pair<TColor, TColor>> pairs;
+    const std::regex marked("background-color:#([0-9A-F]{6});color:#([0-9A-F]{6})");
+    for (std::sregex_iterator it(html.begin(), html.end(), marked), end; it != end; ++it)
+        pairs.push_back({colour((*it)[2]), colour((*it)[1])});
+    const std::regex plain("[^-;]color(?:=\"|: ?)#([0-9A-F]{6})");
+    for (std::sregex_iterator it(html.begin(), html.end(), plain), end; it != end; ++it)
+        pairs.push_back({colour((*it)[1]), page});
+    return pairs;
+}
+
+TEST(PassagePage, EveryTextColourReadsOnItsBackgroundInALightAndADarkTheme) {
+    const TZBBibleModule& twin = LibraryBible("KJVSL");
+    struct Case {
+        const char* name;
+        TColor background, text;
+    };
+    const Case cases[] = {
+        {"light", kWhite, RgbColor(0, 0, 0)},
+        {"dark", RgbColor(0x23, 0x26, 0x29), RgbColor(0xFC, 0xFC, 0xFC)},
+    };
+    for (const Case& c : cases) {
+        for (const bool paragraphs : {false, true}) {
+            TPage page(twin, Chapter(twin, kGenesis, 1));
+            TPropertiesBibleView stored;  // every colour at its built-in default
+            stored.ShowFootnotes = true;
+            stored.ParaMode = paragraphs;
+            TPropertiesBibleView resolved = stored;
+            resolved.BackgroundColor = resolved.NoteColumnColor = c.background;
+            resolved.TextColor = c.text;
+            page.in.Properties = ReadableOnBackground(stored, resolved);
+            page.in.HighlightTextColor = TextColorOn(page.in.HighlightColor);
+            // A word and a Strong's number, so that both kinds of mark are written.
+            LibraryBible("KJVSL").SearchQuery("earth", 0, page.verses, -1, -1, page.keys);
+            page.verses = Chapter(twin, kGenesis, 1);
+            TZBSearchKeysData strongs;
+            TVerseList found;
+            LibraryBible("KJVSL").SearchQuery("H1", 0, found, -1, -1, strongs);
+            page.keys.Nodes.insert(page.keys.Nodes.end(), strongs.Nodes.begin(), strongs.Nodes.end());
+            const std::string html = page.Html();
+            ASSERT_NE(html.find(";color:#"), std::string::npos) << c.name;
+            const auto pairs = WrittenColours(html, c.background);
+            // Each kind of coloured text is on the page and so checked below.
+            std::set<TColor> written;
+            for (const auto& pair : pairs) written.insert(pair.first);
+            const TPropertiesBibleView& p = page.in.Properties;
+            std::vector<TColor> kinds = {p.StrongsLinkColor, p.FootnotesColor, page.in.HighlightTextColor};
+            if (!paragraphs) kinds.insert(kinds.end(), {p.CommentLinkColor, p.DictLinkColor});
+            for (TColor kind : kinds) EXPECT_EQ(written.count(kind), 1u) << c.name << " " << ColorToHtml(kind);
+            for (const auto& [fore, back] : pairs)
+                EXPECT_GE(ContrastRatio(fore, back), kReadableContrast)
+                    << c.name << (paragraphs ? " paragraphs " : " columns ") << ColorToHtml(fore) << " on "
+                    << ColorToHtml(back);
+        }
+    }
+    // A dark mark of the user's own gets light text.
+    TPage page(twin, {static_cast<uint16_t>(Verse(kGenesis, 1, 1))});
+    LibraryBible("KJVSL").SearchQuery("earth", 0, page.verses, -1, -1, page.keys);
+    page.verses = {static_cast<uint16_t>(Verse(kGenesis, 1, 1))};
+    page.in.HighlightColor = RgbColor(0, 0, 0x80);
+    page.in.HighlightTextColor = TextColorOn(page.in.HighlightColor);
+    EXPECT_NE(page.Html().find("background-color:#000080;color:#FFFFFF;font-weight:bold\">earth"), std::string::npos);
 }
 
 TEST(PassagePage, LongListsAreShownAHundredItemsAtATime) {
