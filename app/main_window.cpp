@@ -44,7 +44,7 @@ void RemoveFile(const std::string& path) {
 }
 
 TViewDisplay DisplayOf(const TPropertiesResourceView& p) {
-    return {p.MainFont, p.MainSize, p.BackgroundColor, p.TextColor};
+    return {p.MainFont, p.MainSize, p.BackgroundColor, p.TextColor, p.LinkColor};
 }
 
 template <typename TArray>

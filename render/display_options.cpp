@@ -86,4 +86,12 @@ TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TP
     return resolved;
 }
 
+TPropertiesResourceView ReadableOnBackground(const TPropertiesResourceView& stored, TPropertiesResourceView resolved,
+                                             const TPropertiesResourceView& defaults) {
+    for (TColor TPropertiesResourceView::*member : {&TPropertiesResourceView::TextColor, &TPropertiesResourceView::LinkColor})
+        if (stored.*member == defaults.*member)
+            resolved.*member = ReadableColor(resolved.*member, resolved.BackgroundColor);
+    return resolved;
+}
+
 }  // namespace kvx

@@ -96,6 +96,9 @@ TColor ReadableColor(TColor color, TColor background, double minRatio = kReadabl
 // the user chose are left as they are.
 TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TPropertiesBibleView resolved,
                                           const TPropertiesBibleView& defaults = TPropertiesBibleView{});
+// The same for a book or commentary pane: its text and link colours.
+TPropertiesResourceView ReadableOnBackground(const TPropertiesResourceView& stored, TPropertiesResourceView resolved,
+                                             const TPropertiesResourceView& defaults = TPropertiesResourceView{});
 
 // Section "Export Format": how verses are copied and exported.
 struct TVerseExportFormat {

@@ -1,6 +1,7 @@
 // The entry pane of the book and commentary panels.
 #include "views/simple_resource_view.h"
 
+#include <QEvent>
 #include <QTextBrowser>
 
 #include "views/view_display.h"
@@ -31,6 +32,15 @@ void TSimpleResourceView::ShowEntry(int moduleIndex, int entry) {
 }
 
 void TSimpleResourceView::TabSelected(int) { ShowCurrent(); }
+
+void TSimpleResourceView::changeEvent(QEvent* event) {
+    TTabbedTextPane::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && currentEntry_ >= 0) {
+        const int position = ScrollPosition();
+        ShowCurrent();
+        SetScrollPosition(position);
+    }
+}
 
 void TSimpleResourceView::ShowCurrent() {
     const TZBDictionaryModule* module = CurrentModule();

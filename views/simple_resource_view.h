@@ -33,6 +33,9 @@ public:
 
 protected:
     void TabSelected(int index) override;
+    // A new desktop palette: the entry is shown again, so that its links take the
+    // link colour worked out for it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowCurrent();

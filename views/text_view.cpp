@@ -40,8 +40,8 @@ constexpr const char* kLoadingPage = "Loading...";
 constexpr int kDocumentMargin = 6;
 // Printing keeps 2 cm around the text.
 constexpr double kPrintMarginMm = 20.0;
-// A link under the pointer turns this colour.
-const QColor kHoverLinkColor(0, 128, 0);
+// A link under the pointer turns this colour (made readable on the page).
+constexpr TColor kHoverLinkColor = kColorGreen;
 // A label closer than this to the bottom of the view counts as out of sight.
 constexpr int kLabelBottomSlack = 20;
 
@@ -192,11 +192,28 @@ void TFrameTextView::SetFindCaption(const QString& caption, std::function<void()
 
 TPropertiesBibleView TFrameTextView::ResolvedProperties() const {
     TPropertiesBibleView p = properties_;
-    const QPalette& palette = view_->palette();
+    // The pane's own palette, never the viewer's: the viewer's holds the colours set
+    // for the last page, which a new desktop palette does not replace.
+    const QPalette& desktop = palette();
     for (TColor* color : {&p.BackgroundColor, &p.TextColor, &p.NoteColumnColor, &p.FootnotesColor,
                           &p.StrongsLinkColor, &p.CommentLinkColor, &p.DictLinkColor})
-        *color = ResolveSystemColor(*color, palette);
-    return p;
+        *color = ResolveSystemColor(*color, desktop);
+    return ReadableOnBackground(properties_, p);
+}
+
+void TFrameTextView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The page's colours were worked out on the old palette; a page is never patched,
+    // so it is built again, where the reader was.
+    if (event->type() != QEvent::PaletteChange || !primary_ || source_.isEmpty()) return;
+    const int position = ScrollPosition();
+    try {
+        Rebuild();
+    } catch (const std::exception&) {
+        // The page could not be built when it was first shown either; the placeholder stays.
+        return;
+    }
+    SetScrollPosition(position);
 }
 
 int TFrameTextView::ShowVerses(const TVerseList& verses, bool referencesAsLinks, const TZBSearchKeysData& searchKeys) {
@@ -204,8 +221,6 @@ int TFrameTextView::ShowVerses(const TVerseList& verses, bool referencesAsLinks,
     referencesAsLinks_ = referencesAsLinks;
     verses_ = verses;
     if (!primary_) return 0;
-    ApplyViewDisplay(*view_, {properties_.MainFont, properties_.MainSize, properties_.BackgroundColor,
-                              properties_.TextColor});
     Rebuild();
     return static_cast<int>(page_.Verses.size());
 }
@@ -221,7 +236,10 @@ void TFrameTextView::Rebuild() {
     input.ReferencesAsLinks = referencesAsLinks_;
     input.SearchKeys = &searchKeys_;
     input.Properties = ResolvedProperties();
-    input.HighlightColor = ResolveSystemColor(Settings().KeyHilightColor, view_->palette());
+    ApplyViewDisplay(*view_, {properties_.MainFont, properties_.MainSize, input.Properties.BackgroundColor,
+                              input.Properties.TextColor});
+    input.HighlightColor = ResolveSystemColor(Settings().KeyHilightColor, palette());
+    input.HighlightTextColor = TextColorOn(input.HighlightColor);
     input.StrongsData = strongs_;
     input.MarginCommentaries = marginCommentaries_;
     input.MarginBooks.assign(marginBooks_.begin(), marginBooks_.end());
@@ -505,7 +523,8 @@ void TFrameTextView::MarkHoveredLink(const QString& href) {
             mark.cursor = QTextCursor(document);
             mark.cursor.setPosition(start);
             mark.cursor.setPosition(end, QTextCursor::KeepAnchor);
-            mark.format.setForeground(kHoverLinkColor);
+            mark.format.setForeground(
+                ToQColor(ReadableColor(kHoverLinkColor, ResolvedProperties().BackgroundColor), palette()));
             marks.append(mark);
         }
     }

@@ -156,6 +156,9 @@ signals:
     // A new page is shown.
     void PageShown();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Rebuild();
     void LoadPage();

@@ -28,7 +28,9 @@ TEST(Contrast, ReadableColorMovesOnlyAsFarAsNeeded) {
     for (const Case& c : cases) {
         const TColor readable = ReadableColor(c.color, c.background);
         EXPECT_GE(ContrastRatio(readable, c.background), kReadableContrast) << std::hex << c.color << " on " << c.background;
-        if (ContrastRatio(c.color, c.background) >= kReadableContrast) EXPECT_EQ(readable, c.color);
+        if (ContrastRatio(c.color, c.background) >= kReadableContrast) {
+            EXPECT_EQ(readable, c.color);
+        }
     }
     // Purple on a dark page turns lighter, keeping more red and blue than green.
     const TColor purple = ReadableColor(kColorPurple, kDarkPage);
@@ -54,6 +56,21 @@ TEST(Contrast, OnlyColoursStillAtTheirDefaultsFollowTheBackground) {
     const TPropertiesBibleView light = ReadableOnBackground(stored, resolved);
     EXPECT_EQ(light.StrongsLinkColor, kColorGreen);
     EXPECT_EQ(light.FootnotesColor, kColorPurple);
+}
+
+TEST(Contrast, AResourcePanesDefaultTextAndLinksFollowTheBackground) {
+    TPropertiesResourceView stored;  // the built-in defaults: the desktop's colours, blue links
+    TPropertiesResourceView resolved = stored;
+    resolved.BackgroundColor = kDarkPage;
+    resolved.TextColor = RgbColor(0x30, 0x30, 0x30);  // a theme whose text colour did not follow
+    resolved.LinkColor = kColorBlue;
+    const TPropertiesResourceView page = ReadableOnBackground(stored, resolved);
+    EXPECT_GE(ContrastRatio(page.TextColor, kDarkPage), kReadableContrast);
+    EXPECT_GE(ContrastRatio(page.LinkColor, kDarkPage), kReadableContrast);
+    EXPECT_EQ(page.BackgroundColor, kDarkPage);
+    // A link colour of the user's own is kept, readable or not.
+    stored.LinkColor = resolved.LinkColor = RgbColor(0x20, 0x20, 0x60);
+    EXPECT_EQ(ReadableOnBackground(stored, resolved).LinkColor, stored.LinkColor);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Real chapters of the default library rendered offscreen: Genesis 1, Psalm 119 in
-// paragraph reading, John 3 with Strong's links and a page of search hits. Each is
-// checked for what the page must hold and saved as a picture beside the test results
+// paragraph reading, John 3 with Strong's links and a page of search hits, the last two
+// also in a dark desktop theme. Each is checked for what the page must hold and for
+// text that reads on its background, and saved as a picture beside the test results
 // (test-artefacts/views), for people to look at; the pictures are not compared.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,40 @@ protected:
         EXPECT_GT(drawn, total / 50) << name << ": " << drawn << " of " << total;
     }
 
+    // Every text of the pane reads on its background.
+    void ExpectReadable(const std::string& name) {
+        const std::vector<std::string> runs = test::UnreadableRuns(*view_->Text());
+        std::string all;
+        for (const std::string& run : runs) all += run + "\n";
+        EXPECT_TRUE(runs.empty()) << name << ":\n" << all;
+    }
+
+    void ShowJohn3() {
+        view_->SelectBibleTab(Tab("KJVSL"));
+        view_->GoToVerse(Verse(kJohn, 3, 16));
+        EXPECT_GT(Count(QStringLiteral("<a href=\"g:\\d+\"><font face=\"Gentium Plus\"")), 300);
+        EXPECT_TRUE(Page().contains(QStringLiteral("<a href=\"g:2316\">")));  // God
+    }
+
+    // A page of the verses that speak of love, the first hit selected.
+    void ShowLoveHits() {
+        TZBBibleModule& kjv = *library_->KJVBible();
+        TVerseList found;
+        TZBSearchKeysData keys;
+        kjv.SearchQuery("love", 0, found, -1, -1, keys);
+        ASSERT_GT(found.size(), 200u);
+        TFrameTextView& text = *view_->TextView();
+        text.SetPaged(true);
+        text.SetBible(&kjv);
+        EXPECT_EQ(text.ShowVerses(found, true, keys), 100);
+        EXPECT_GE(text.SearchKeyCount(), 100);
+        EXPECT_EQ(Count(QStringLiteral("<a name=\"skey\\d+\">")), text.SearchKeyCount());
+        EXPECT_EQ(Count(QStringLiteral("<a href=\"lp:\\d+\"><b>")), 100);
+        EXPECT_TRUE(Page().contains(QStringLiteral("Showing 1 to 100 of %1.").arg(found.size())));
+        text.GotoSearchKey(true);
+        EXPECT_EQ(text.SelectedText().toLower(), QStringLiteral("love"));
+    }
+
     TModuleLibrary* library_ = nullptr;
     test::TRecordingHost host_;
     std::unique_ptr<TFrameBibleView> view_;
@@ -90,10 +125,8 @@ TEST_F(ChapterPictures, Psalm119InParagraphs) {
 }
 
 TEST_F(ChapterPictures, John3WithStrongsLinks) {
-    view_->SelectBibleTab(Tab("KJVSL"));
-    view_->GoToVerse(Verse(kJohn, 3, 16));
-    EXPECT_GT(Count(QStringLiteral("<a href=\"g:\\d+\"><font face=\"Gentium Plus\"")), 300);
-    EXPECT_TRUE(Page().contains(QStringLiteral("<a href=\"g:2316\">")));  // God
+    ShowJohn3();
+    ExpectReadable("john-3-strongs");
     const QString article = view_->TextView()->PopupText(QStringLiteral("g:2316"));
     EXPECT_TRUE(article.contains(QStringLiteral("Strong's Greek Definition #2316"))) << article.toStdString();
     Picture("john-3-strongs");
@@ -106,22 +139,23 @@ TEST_F(ChapterPictures, John3WithStrongsLinks) {
 }
 
 TEST_F(ChapterPictures, SearchHitsInAVerseList) {
-    TZBBibleModule& kjv = *library_->KJVBible();
-    TVerseList found;
-    TZBSearchKeysData keys;
-    kjv.SearchQuery("love", 0, found, -1, -1, keys);
-    ASSERT_GT(found.size(), 200u);
-    TFrameTextView& text = *view_->TextView();
-    text.SetPaged(true);
-    text.SetBible(&kjv);
-    EXPECT_EQ(text.ShowVerses(found, true, keys), 100);
-    EXPECT_GE(text.SearchKeyCount(), 100);
-    EXPECT_EQ(Count(QStringLiteral("<a name=\"skey\\d+\">")), text.SearchKeyCount());
-    EXPECT_EQ(Count(QStringLiteral("<a href=\"lp:\\d+\"><b>")), 100);
-    EXPECT_TRUE(Page().contains(QStringLiteral("Showing 1 to 100 of %1.").arg(found.size())));
-    text.GotoSearchKey(true);
-    EXPECT_EQ(text.SelectedText().toLower(), QStringLiteral("love"));
+    ShowLoveHits();
+    ExpectReadable("love-hits");
     Picture("love-hits");
+}
+
+// The desktop's theme turns dark while the chapter is shown, then the hits are shown
+// in it: both pages are built on the dark palette.
+TEST_F(ChapterPictures, John3AndSearchHitsInADarkTheme) {
+    ShowJohn3();
+    test::TDesktopPalette dark(test::DarkPalette());
+    EXPECT_EQ(view_->Text()->palette().color(QPalette::Base), test::DarkPalette().color(QPalette::Base));
+    EXPECT_FALSE(Page().contains(QStringLiteral("color=\"#008000\"")));  // the light page's Strong's green
+    ExpectReadable("john-3-strongs-dark");
+    Picture("john-3-strongs-dark");
+    ShowLoveHits();
+    ExpectReadable("love-hits-dark");
+    Picture("love-hits-dark");
 }
 
 }  // namespace

@@ -160,6 +160,52 @@ TEST_F(TextViewTest, PlusAndMinusStepRoundTheHighlightedWords) {
     EXPECT_EQ(view_->SearchKeyIndex(), -1);
 }
 
+// The page's default colours were chosen for a white page: on the desktop's palette,
+// light or dark, every text must still read, and a change of theme while the program
+// runs must reach the page shown.
+TEST_F(TextViewTest, EveryTextReadsInTheDesktopsPaletteAndFollowsAChangeOfTheme) {
+    view_->SetBible(&LibraryBible("KJVSL"));
+    TPropertiesBibleView properties = Settings().BibleText;
+    properties.ShowFootnotes = true;
+    view_->SetProperties(properties);
+    TZBSearchKeysData keys;
+    TVerseList found;
+    LibraryBible("KJVSL").SearchQuery("earth", 0, found, -1, -1, keys);
+    view_->ShowVerses(Range(Verse(kGenesis, 1, 1), Verse(kGenesis, 1, 31)), false, keys);
+    ASSERT_GT(view_->SearchKeyCount(), 0);
+    ASSERT_TRUE(view_->Source().contains(QStringLiteral("href=\"h:")));
+    ASSERT_TRUE(view_->Source().contains(QStringLiteral("href=\"ld:")));
+    auto joined = [](const std::vector<std::string>& runs) {
+        std::string all;
+        for (const std::string& run : runs) all += run + "\n";
+        return all;
+    };
+    const std::vector<std::string> light = test::UnreadableRuns(Viewer());
+    EXPECT_TRUE(light.empty()) << joined(light);
+    const QString lightPage = view_->Source();
+    Viewer().verticalScrollBar()->setValue(Viewer().verticalScrollBar()->maximum() / 2);
+    const int position = view_->ScrollPosition();
+    ASSERT_GT(position, 0);
+    {
+        test::TDesktopPalette dark(test::DarkPalette());
+        EXPECT_EQ(Viewer().palette().color(QPalette::Base), test::DarkPalette().color(QPalette::Base));
+        EXPECT_FALSE(view_->Source() == lightPage);
+        const std::vector<std::string> runs = test::UnreadableRuns(Viewer());
+        EXPECT_TRUE(runs.empty()) << joined(runs);
+        EXPECT_EQ(view_->ScrollPosition(), position);
+        // A highlighted word is dark on its light mark.
+        const QTextCursor hit = Viewer().document()->find(QStringLiteral("earth"));
+        ASSERT_FALSE(hit.isNull());
+        QTextCursor inside(Viewer().document());
+        inside.setPosition(hit.selectionStart() + 1);
+        EXPECT_LT(inside.charFormat().foreground().color().lightness(), 64);
+        // The page built in the dark palette reads in it from the start.
+        view_->ShowVerses(Range(Verse(kGenesis, 1, 1), Verse(kGenesis, 1, 31)), false, keys);
+        EXPECT_TRUE(test::UnreadableRuns(Viewer()).empty());
+    }
+    EXPECT_TRUE(view_->Source() == lightPage);
+}
+
 TEST_F(TextViewTest, EveryLinkSchemeReachesItsTarget) {
     ShowGenesis1();
     struct Case {

@@ -1,6 +1,11 @@
 // The view tests' recording main window and picture folder.
 #include "tests/views/view_fixtures.h"
 
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <filesystem>
 
 #include "platform/exception.h"
@@ -18,6 +23,62 @@ std::string ArtefactFolder() {
     const std::string folder = std::string(KVX_ARTEFACT_DIR) + "/";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor window(0x31, 0x36, 0x3B), base(0x23, 0x26, 0x29), text(0xEF, 0xF0, 0xF1);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::Link, QColor(0x1D, 0x99, 0xF3));
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    return p;
+}
+
+// The widgets hear of a new application palette through posted events.
+TDesktopPalette::TDesktopPalette(const QPalette& palette) : previous_(QApplication::palette()) {
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+}
+
+TDesktopPalette::~TDesktopPalette() {
+    QApplication::setPalette(previous_);
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::string> UnreadableRuns(const QTextBrowser& text, double minRatio) {
+    auto rgb = [](const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); };
+    const QTextDocument& document = *text.document();
+    std::vector<std::string> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty()) continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor fore = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                : text.palette().color(QPalette::Text);
+            QColor back = text.palette().color(QPalette::Base);
+            QTextCursor at(const_cast<QTextDocument*>(&document));
+            at.setPosition(fragment.position());
+            if (const QTextTable* table = at.currentTable()) {
+                const QTextCharFormat cell = table->cellAt(at).format();
+                if (cell.hasProperty(QTextFormat::BackgroundBrush)) back = cell.background().color();
+            }
+            if (format.hasProperty(QTextFormat::BackgroundBrush)) back = format.background().color();
+            const double ratio = ContrastRatio(rgb(fore), rgb(back));
+            if (ratio < minRatio)
+                runs.push_back(Format("\"%s\": %s on %s (%.2f)", fragment.text().left(40).toStdString().c_str(),
+                                      fore.name().toStdString().c_str(), back.name().toStdString().c_str(), ratio));
+        }
+    return runs;
 }
 
 void TRecordingHost::ShowBibleVerse(int verse, bool selectLabel) {

@@ -6,14 +6,40 @@
 #include <string>
 #include <vector>
 
+#include <QPalette>
+
 #include "tests/library/view_library.h"
 #include "platform/qt/message_service.h"
+#include "render/display_options.h"
 #include "views/view_host.h"
+
+class QTextBrowser;
 
 namespace kvx::test {
 
 // Where the tests leave the pictures they take.
 std::string ArtefactFolder();
+
+// A desktop's dark theme, its colours as a common dark theme has them.
+QPalette DarkPalette();
+
+// The application's palette replaced for the life of the object, as when the user
+// changes the desktop's theme while the program runs.
+class TDesktopPalette {
+public:
+    explicit TDesktopPalette(const QPalette& palette);
+    ~TDesktopPalette();
+    TDesktopPalette(const TDesktopPalette&) = delete;
+    TDesktopPalette& operator=(const TDesktopPalette&) = delete;
+
+private:
+    QPalette previous_;
+};
+
+// Every run of text the viewer draws with less than minRatio contrast against the
+// background it is drawn on (its own highlight, a table cell's colour or the viewer's
+// base colour), one line each: the text, its colours and the ratio.
+std::vector<std::string> UnreadableRuns(const QTextBrowser& text, double minRatio = kReadableContrast);
 
 // A main window that records every request of the panes, one line each:
 // "panel", "verse V select|-", "bible I", "info ABBREV", "commentary I E",
