@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QPrinterInfo>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -147,11 +147,9 @@ bool TMain::RunStartupSequence() {
     splash_->show();
     splash_->SetStatus(QStringLiteral("Initializing..."));
 
-    try {
-        state.NoPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
-    } catch (const std::exception&) {
-        state.NoPrinter = true;
-    }
+    // A machine without a printer still prints: the print dialog always offers a PDF
+    // file. Only where there is no print dialog at all is printing refused.
+    state.NoPrinter = !QT_CONFIG(printdialog);
 
     TProfileFile profile;
     try {

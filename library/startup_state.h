@@ -12,7 +12,8 @@ struct TStartupState {
     bool StartupFailed = false;
     // Start-up ran to its end: only then are the settings written at exit.
     bool StartupComplete = false;
-    // No printer could be found; printing is disabled.
+    // No print dialog can be shown at all; printing is refused. A machine without a
+    // printer still prints to a file through the dialog.
     bool NoPrinter = false;
     // No saved layout existed: the first idle moment applies the named one.
     bool DefaultLayoutPending = false;

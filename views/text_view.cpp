@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -40,6 +43,8 @@ constexpr const char* kLoadingPage = "Loading...";
 constexpr int kDocumentMargin = 6;
 // Printing keeps 2 cm around the text.
 constexpr double kPrintMarginMm = 20.0;
+// The file the print dialog offers when there is no printer to print on.
+constexpr const char* kPrintFileName = "Karvelindorax.pdf";
 // A link under the pointer turns this colour (made readable on the page).
 constexpr TColor kHoverLinkColor = kColorGreen;
 // A label closer than this to the bottom of the view counts as out of sight.
@@ -617,6 +622,14 @@ void TFrameTextView::Print() {
     }
     // Screen resolution: at printer resolution small capitals and pixel margins are lost.
     QPrinter printer(QPrinter::ScreenResolution);
+    // Without a printer the dialog can still print to a file: it opens there, with a
+    // name ready in the user's documents (it asks before replacing a file).
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty()) folder = QDir::homePath();
+        printer.setOutputFileName(QDir(folder).filePath(QString::fromUtf8(kPrintFileName)));
+    }
     printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
                            QPageLayout::Millimeter);
     std::unique_ptr<QTextDocument> copy(view_->document()->clone());

@@ -88,6 +88,8 @@ TEST(MainWindow, StartsOnAFixtureLibraryAndWritesTheSettingsOnceAtAnOrderlyExit)
     EXPECT_TRUE(state.StartupComplete);
     EXPECT_FALSE(state.StartingUp);
     EXPECT_TRUE(state.DefaultLayoutPending);
+    // With or without a printer the print dialog can print to a file.
+    EXPECT_FALSE(state.NoPrinter);
     EXPECT_TRUE(fs::is_directory(install.UserModuleFolder()));
 
     EXPECT_EQ(main.BiblePanel()->objectName(), "Bibles");

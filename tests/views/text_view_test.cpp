@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -408,9 +409,13 @@ TEST_F(TextViewTest, PrintingAsksThePrintDialogOrSaysThereIsNoPrinter) {
     test::TempDir dir;
     const std::string pdf = dir.File("chapter.pdf");
     int lastPage = 0;
+    QPrinter::OutputFormat offered = QPrinter::NativeFormat;
+    QString offeredFile;
     host_.Scripted.DialogAnswer = [&](QDialog& dialog) {
         auto& print = dynamic_cast<QPrintDialog&>(dialog);
         lastPage = print.maxPage();
+        offered = print.printer()->outputFormat();
+        offeredFile = print.printer()->outputFileName();
         print.printer()->setOutputFormat(QPrinter::PdfFormat);
         print.printer()->setOutputFileName(QString::fromStdString(pdf));
         return static_cast<int>(QDialog::Accepted);
@@ -420,6 +425,11 @@ TEST_F(TextViewTest, PrintingAsksThePrintDialogOrSaysThereIsNoPrinter) {
     EXPECT_GE(lastPage, 1);
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     EXPECT_EQ(host_.Calls, (std::vector<std::string>{"status Printing...", "status "}));
+    // Without a printer the dialog opens on the file printer with a name ready.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(offered, QPrinter::PdfFormat);
+        EXPECT_TRUE(offeredFile.endsWith(QStringLiteral("/Karvelindorax.pdf"))) << offeredFile.toStdString();
+    }
 }
 
 TEST_F(TextViewTest, ABuildThatFailsLeavesThePlaceholderAndTheErrorGoesOn) {
