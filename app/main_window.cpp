@@ -30,7 +30,9 @@
 #include "platform/qt/window_activation.h"
 #include "platform/user_folders.h"
 #include "views/bible_view.h"
+#include "views/module_tab_bar.h"
 #include "views/simple_resource_view.h"
+#include "views/view_display.h"
 
 namespace kvx {
 
@@ -167,6 +169,7 @@ bool TMain::RunStartupSequence() {
     }
     ApplyLayoutLock();
     ApplyDisplaySettings();
+    ApplyTabFont();
 
     const TInstallationLoad load = library_.LoadInstallation(
         {context_.ProgramFolder, userModuleFolder_}, [this](const char* status) { SetSplashStatus(status); });
@@ -200,6 +203,12 @@ void TMain::ApplyDisplaySettings() {
     QToolTip::setFont(tipFont);
     bookView_->SetDisplay(DisplayOf(s.BookText));
     commentaryView_->SetDisplay(DisplayOf(s.CmtText));
+}
+
+void TMain::ApplyTabFont() {
+    const TSettings& s = Settings();
+    for (TModuleTabBar* tabs : findChildren<TModuleTabBar*>())
+        tabs->setFont(PaneFont(s.RzTabsFont, s.RzTabsFontSize, tabs->font()));
 }
 
 void TMain::RestoreLastPositions() {

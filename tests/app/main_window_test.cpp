@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "platform/file_util.h"
 #include "tests/app/main_window_harness.h"
 #include "views/bible_view.h"
+#include "views/module_tab_bar.h"
 #include "views/simple_resource_view.h"
 
 namespace kvx {
@@ -235,6 +237,56 @@ TEST(MainWindow, TabsFollowTheHiddenTabsSetting) {
     run.Close();
     EXPECT_EQ(SavedSettings(install).HiddenTabs.Items(),
               (std::vector<std::string>{"ABC", "dup", "Easton", "Greek", "hebrew", "WebAJ"}));
+}
+
+// The built-in font names are Windows fonts; where the desktop lacks them its own font
+// is used at the setting's size, while a font the user named is used as named.
+TEST(MainWindow, FontsFollowTheSettingsOrTheDesktopsOwnFont) {
+    const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) << "a desktop with the Windows fonts";
+    ASSERT_NE(desktop, QStringLiteral("DejaVu Serif"));
+    struct Case {
+        std::string text, tabs;  // font names; empty: the built-in defaults
+        QString textFamily, tabFamily;
+        int textSize, tabSize;
+    };
+    const Case cases[] = {
+        {"", "", desktop, desktop, 10, 8},
+        {"DejaVu Serif", "DejaVu Sans Mono", QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"), 13, 11},
+    };
+    for (const Case& c : cases) {
+        TInstallation install;
+        install.Full();
+        if (!c.text.empty()) {
+            test::WriteSettings(install, [&](TSettings& s) {
+                for (TPropertiesBibleView* p : {&s.BibleText, &s.VerseListText}) {
+                    p->MainFont = c.text;
+                    p->MainSize = c.textSize;
+                }
+                for (TPropertiesResourceView* p : {&s.BookText, &s.CmtText}) {
+                    p->MainFont = c.text;
+                    p->MainSize = c.textSize;
+                }
+                s.RzTabsFont = c.tabs;
+                s.RzTabsFontSize = c.tabSize;
+            });
+        }
+        TProgramRun run(install);
+        ASSERT_TRUE(run.Main().StartupSucceeded());
+        TMain& main = run.Main();
+        const QTextBrowser* texts[] = {main.BibleView()->Text(), main.BookView()->Text(), main.CommentaryView()->Text()};
+        for (const QTextBrowser* text : texts) {
+            EXPECT_EQ(text->font().family().toStdString(), c.textFamily.toStdString())
+                << text->parentWidget()->metaObject()->className();
+            EXPECT_EQ(text->font().pointSize(), c.textSize);
+        }
+        const QList<TModuleTabBar*> tabs = main.findChildren<TModuleTabBar*>();
+        EXPECT_GE(tabs.size(), 3);
+        for (const TModuleTabBar* bar : tabs) {
+            EXPECT_EQ(bar->font().family().toStdString(), c.tabFamily.toStdString());
+            EXPECT_EQ(bar->font().pointSize(), c.tabSize);
+        }
+    }
 }
 
 TEST(MainWindow, HostileSettingsAreKeptWithinReason) {
