@@ -146,7 +146,6 @@ bool TMain::RunStartupSequence() {
     ForceFolders(userModuleFolder_);
 
     splash_ = new TSplashWindow(ProgramVersion());
-    splash_->show();
     splash_->SetStatus(QStringLiteral("Initializing..."));
 
     // A machine without a printer still prints: the print dialog always offers a PDF

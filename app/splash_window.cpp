@@ -1,15 +1,30 @@
 // The start-up splash window.
 #include "app/splash_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kvx {
 
-TSplashWindow::TSplashWindow(const std::string& version, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+namespace {
+
+// How long the first status waits for the desktop to put the window on the screen.
+constexpr int kExposeWaitMs = 200;
+constexpr int kExposePollMs = 5;
+
+void LetTheWindowPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace
+
+TSplashWindow::TSplashWindow(const std::string& version, int showAfterMs, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      showAfterMs_(showAfterMs) {
+    created_.start();
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
@@ -27,6 +42,7 @@ TSplashWindow::TSplashWindow(const std::string& version, QWidget* parent)
     version_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(version), this);
     version_->setAlignment(Qt::AlignCenter);
     status_ = new QLabel(QStringLiteral("Initializing..."), this);
+    status_->setObjectName(QStringLiteral("Status"));
     status_->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
@@ -43,7 +59,21 @@ TSplashWindow::TSplashWindow(const std::string& version, QWidget* parent)
 
 void TSplashWindow::SetStatus(const QString& status) {
     status_->setText(status);
-    if (isVisible()) repaint();
+    if (!isVisible()) {
+        if (created_.elapsed() <= showAfterMs_) return;
+        show();
+        // The desktop maps the window in its own time; until then nothing can paint.
+        QElapsedTimer waited;
+        waited.start();
+        while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs) {
+            LetTheWindowPaint();
+            QThread::msleep(kExposePollMs);
+        }
+    }
+    repaint();
+    LetTheWindowPaint();
 }
+
+QString TSplashWindow::Status() const { return status_->text(); }
 
 }  // namespace kvx
