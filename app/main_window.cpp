@@ -39,6 +39,9 @@ namespace kvx {
 namespace {
 
 constexpr const char* kMainFormSection = "MainForm";
+// The window's size until a saved placement gives another, cut to a smaller screen.
+constexpr int kDesignedWidth = 1100;
+constexpr int kDesignedHeight = 760;
 
 void RemoveFile(const std::string& path) {
     std::error_code ec;
@@ -80,7 +83,10 @@ std::optional<QRect> FitOnScreen(const QRect& rect) {
 TMain::TMain(const TProgramContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
     setWindowTitle(QString::fromUtf8(kMainWindowTitle));
     setObjectName(QStringLiteral("Main"));
-    resize(1100, 760);
+    QSize size(kDesignedWidth, kDesignedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     CreatePanels();
     CreateMenus();
     startupSucceeded_ = RunStartupSequence();

@@ -313,8 +313,10 @@ TEST(MainWindow, HostileSettingsAreKeptWithinReason) {
         ASSERT_TRUE(run.Main().StartupSucceeded());
         TMain& main = run.Main();
         EXPECT_GT(main.geometry().x(), -1000);
+        // Placed or not, the window fits on the screen.
         const QRect screen = main.screen()->availableGeometry();
-        EXPECT_LE(main.geometry().width(), std::max(screen.width(), 1100));
+        EXPECT_LE(main.geometry().width(), screen.width());
+        EXPECT_LE(main.geometry().height(), screen.height());
         if (c.placed) {
             EXPECT_EQ(main.geometry().width(), screen.width());
         }
@@ -476,9 +478,16 @@ TEST(MainWindow, TheUpdateReminderAndTheWelcomeWindowAnswerTheirButtons) {
 TEST(MainWindow, LibraryMenusShowAndMarkTheModules) {
     TInstallation install;
     install.Full();
+    install.Write("devotion.dys", "01/01/AM/0001\r\n01/01/PM/0002\r\n");
     TProgramRun run(install);
     ASSERT_TRUE(run.Main().StartupSucceeded());
     TMain& main = run.Main();
+    // With the readings and "SME" every devotional command is on.
+    ASSERT_TRUE(main.Library().DevotionsAvailable());
+    QAction* morning = main.DevotionalMenu()->addAction(QStringLiteral("This Morning's Devotion"));
+    morning->setEnabled(false);
+    main.RebuildLibraryMenus();
+    for (QAction* action : main.DevotionalMenu()->actions()) EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     LibraryItems(main.BibleMenu())[3]->trigger();
     EXPECT_EQ(main.BibleView()->CurrentIndex(), 3);
     emit main.BibleMenu()->aboutToShow();
@@ -513,8 +522,13 @@ TEST(MainWindow, WithoutBooksTheirCommandsAreOffAndTheirPanelHidden) {
     EXPECT_FALSE(run.Main().BookPanel()->isVisible());
     EXPECT_FALSE(run.Main().CommentaryPanel()->isVisible());
     EXPECT_FALSE(run.Main().Library().DevotionsAvailable());  // no "SME"
+    // A command that needs the readings stands in for those still to be built.
+    QAction* morning = run.Main().DevotionalMenu()->addAction(QStringLiteral("This Morning's Devotion"));
+    run.Main().RebuildLibraryMenus();
+    ASSERT_EQ(run.Main().DevotionalMenu()->actions().size(), 2);
     for (QAction* action : run.Main().DevotionalMenu()->actions())
         EXPECT_EQ(action->isEnabled(), action->text() == "Today's Proverb") << action->text().toStdString();
+    EXPECT_FALSE(morning->isEnabled());
     run.Main().ApplyNamedLayout(LayoutBibleLeftResultsRight);
     EXPECT_FALSE(run.Main().BookPanel()->isVisible());
     run.Close();
@@ -566,6 +580,13 @@ TEST(MainWindow, StartsOnTheDefaultLibrary) {
     EXPECT_EQ(lib.StrongsLinkBible(), lib.BibleModules()[1].get());
     EXPECT_TRUE(std::is_sorted(names.begin() + 2, names.end()));
     EXPECT_EQ(names.size(), ModuleFilesIn(library + "Modules/", ".zb5bible").size() + 1);
+    // The default library carries both lexicons.
+    ASSERT_NE(lib.StrHebModule(), nullptr);
+    ASSERT_NE(lib.StrGrkModule(), nullptr);
+    EXPECT_EQ(lib.StrHebModule()->Abbreviation(), "StrHeb");
+    EXPECT_EQ(lib.StrGrkModule()->Abbreviation(), "StrGrk");
+    EXPECT_EQ(lib.StrHebModule()->ModuleName(), "Strong's Hebrew Dictionary");
+    EXPECT_EQ(lib.StrGrkModule()->ModuleName(), "Strong's Greek Dictionary");
     // The special books are whatever the library holds under their codes.
     const TZBDictionaryModule* hebrew = nullptr;
     const TZBDictionaryModule* greek = nullptr;
