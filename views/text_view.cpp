@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -16,7 +16,6 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -26,8 +25,10 @@
 #include "library/startup_state.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "platform/qt/app_folders.h"
 #include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
+#include "platform/user_folders.h"
 #include "render/export_procs.h"
 #include "render/page_links.h"
 #include "views/find_window.h"
@@ -626,9 +627,9 @@ void TFrameTextView::Print() {
     // name ready in the user's documents (it asks before replacing a file).
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty()) folder = QDir::homePath();
-        printer.setOutputFileName(QDir(folder).filePath(QString::fromUtf8(kPrintFileName)));
+        std::string folder = DocumentsFolder();
+        if (folder.empty()) folder = WithSlash(QDir::homePath().toStdString());
+        printer.setOutputFileName(QString::fromStdString(folder + kPrintFileName));
     }
     printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
                            QPageLayout::Millimeter);
