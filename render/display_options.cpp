@@ -88,7 +88,8 @@ TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TP
 
 TPropertiesResourceView ReadableOnBackground(const TPropertiesResourceView& stored, TPropertiesResourceView resolved,
                                              const TPropertiesResourceView& defaults) {
-    for (TColor TPropertiesResourceView::*member : {&TPropertiesResourceView::TextColor, &TPropertiesResourceView::LinkColor})
+    for (TColor TPropertiesResourceView::*member :
+         {&TPropertiesResourceView::TextColor, &TPropertiesResourceView::LinkColor})
         if (stored.*member == defaults.*member)
             resolved.*member = ReadableColor(resolved.*member, resolved.BackgroundColor);
     return resolved;

@@ -266,9 +266,8 @@ private:
 
     void MarkSearchHits(std::string& text) {
         if (!in_.SearchKeys || in_.SearchKeys->Nodes.empty()) return;
-        const std::string open =
-            std::string(kSearchKeyAnchor) + "<span style=\"background-color:#" + highlight_ + ";color:#" + highlightText_ +
-            ";font-weight:bold\">";
+        const std::string open = std::string(kSearchKeyAnchor) + "<span style=\"background-color:#" + highlight_ +
+                                 ";color:#" + highlightText_ + ";font-weight:bold\">";
         MarkHits(text, BibleWordDelimiters, in_.SearchKeys->Nodes, true, true, "</span></a>", open);
         const std::string_view literal = kSearchKeyAnchor;
         for (size_t at = text.find(literal); at != std::string::npos; at = text.find(literal, at)) {
@@ -434,9 +433,9 @@ private:
     const TPassagePageInput& in_;
     const TPropertiesBibleView& p_;
     TPassagePage page_;
-    std::string highlight_;   // six digits, for the mark-up that adds its own "#"
+    std::string highlight_;      // six digits, for the mark-up that adds its own "#"
     std::string highlightText_;  // likewise
-    std::string noteColumn_;  // "#RRGGBB", or empty for no colour of its own
+    std::string noteColumn_;     // "#RRGGBB", or empty for no colour of its own
     std::string navigation_;
     std::set<std::string> strongsTerms_;
     bool compare_ = false;

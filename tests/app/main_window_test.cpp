@@ -252,7 +252,8 @@ TEST(MainWindow, FontsFollowTheSettingsOrTheDesktopsOwnFont) {
     };
     const Case cases[] = {
         {"", "", desktop, desktop, 10, 8},
-        {"DejaVu Serif", "DejaVu Sans Mono", QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"), 13, 11},
+        {"DejaVu Serif", "DejaVu Sans Mono", QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"), 13,
+         11},
     };
     for (const Case& c : cases) {
         TInstallation install;
@@ -274,7 +275,8 @@ TEST(MainWindow, FontsFollowTheSettingsOrTheDesktopsOwnFont) {
         TProgramRun run(install);
         ASSERT_TRUE(run.Main().StartupSucceeded());
         TMain& main = run.Main();
-        const QTextBrowser* texts[] = {main.BibleView()->Text(), main.BookView()->Text(), main.CommentaryView()->Text()};
+        const QTextBrowser* texts[] = {main.BibleView()->Text(), main.BookView()->Text(),
+                                       main.CommentaryView()->Text()};
         for (const QTextBrowser* text : texts) {
             EXPECT_EQ(text->font().family().toStdString(), c.textFamily.toStdString())
                 << text->parentWidget()->metaObject()->className();
@@ -487,7 +489,8 @@ TEST(MainWindow, LibraryMenusShowAndMarkTheModules) {
     QAction* morning = main.DevotionalMenu()->addAction(QStringLiteral("This Morning's Devotion"));
     morning->setEnabled(false);
     main.RebuildLibraryMenus();
-    for (QAction* action : main.DevotionalMenu()->actions()) EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    for (QAction* action : main.DevotionalMenu()->actions())
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     LibraryItems(main.BibleMenu())[3]->trigger();
     EXPECT_EQ(main.BibleView()->CurrentIndex(), 3);
     emit main.BibleMenu()->aboutToShow();

@@ -231,7 +231,8 @@ TEST(PassagePage, SmallPrintAndTheDivineNameArePrintedSmaller) {
     // A hit on the name is still found and marked whole.
     TVerseList found;
     LibraryBible("KJV").SearchQuery("LORD", kSearchMatchCase, found, -1, -1, page.keys);
-    EXPECT_NE(page.Html().find("<span style=\"background-color:#FFFF00;color:#000000;font-weight:bold\">L<font size=-1>ORD</font></span>"),
+    EXPECT_NE(page.Html().find("<span style=\"background-color:#FFFF00;color:#000000;font-weight:bold\">"
+                               "L<font size=-1>ORD</font></span>"),
               std::string::npos);
 }
 
@@ -260,7 +261,8 @@ TEST(PassagePage, StrongsLinksNameTheWordsOfTheStrongsData) {
     LibraryBible("KJVSL").SearchQuery("H1", 0, found, -1, -1, page.keys);
     ASSERT_EQ(found.size(), 1u);
     html = page.Html();
-    EXPECT_NE(html.find("<a href=\"h:1\" style=\"background-color:#FFFF00;color:#000000;font-weight:bold;font-family:Ezra SIL;\">"
+    EXPECT_NE(html.find("<a href=\"h:1\" style=\"background-color:#FFFF00;color:#000000;font-weight:bold;"
+                        "font-family:Ezra SIL;\">"
                         "&#1488;&#1489;</a>"),
               std::string::npos)
         << html;
