@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -487,9 +488,18 @@ void TFrameBibleView::PreviousBook() {
 void TFrameBibleView::ScrollDownOneVerse() {
     const TZBBibleModule* bible = CurrentBible();
     if (!bible) return;
-    const int top = TopOfText();
+    int next = TopOfText() + 1;
+    // With the end of the chapter in sight the text moves no further, and the verses
+    // below the top could never reach it: reading goes on with the next chapter.
+    const QScrollBar* bar = Text()->verticalScrollBar();
+    if (!chapterVerses_.empty() && bar->value() >= bar->maximum()) next = std::max(next, chapterVerses_.back() + 1);
     // At the Bible's last verse there is nothing further down.
-    if (top >= 1 && top < bible->VerseCount()) GoToVerse(top + 1);
+    if (next >= 2 && next <= bible->VerseCount()) ScrollTo(next);
+}
+
+void TFrameBibleView::ScrollTo(int verse) {
+    // Reading on is no step of the history: the place moves, the trail stays.
+    history_.ScrollTo(verse, [this](int v) { GoToVerse(v); });
 }
 
 void TFrameBibleView::ScrollUpOneVerse() {
@@ -498,7 +508,7 @@ void TFrameBibleView::ScrollUpOneVerse() {
     const int top = TopOfText();
     int b = 0, c = 0, n = 0;
     bible->DecodeVerse(top, b, c, n);
-    if (top > 1 && n != 1) GoToVerse(top - 1);
+    if (top > 1 && n != 1) ScrollTo(top - 1);
 }
 
 void TFrameBibleView::ShowTodaysProverb(int dayOfMonth) {

@@ -194,6 +194,8 @@ private:
     void ToggleColumnMode();
     // The verse at the top of the text, or the current verse when none is visible.
     int TopOfText() const;
+    // Scroll Down and Up One Verse: GoToVerse without a step of the history.
+    void ScrollTo(int verse);
     void OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText, const std::string& word);
     void FillHistoryMenu(QMenu* menu, bool back);
     void CopyVerses(int first, int last);

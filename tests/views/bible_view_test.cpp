@@ -172,6 +172,42 @@ TEST_F(BibleViewTest, ScrollingByVersesStopsAtTheChapterStartAndTheBiblesEnd) {
     EXPECT_EQ(Top(), Verse(kGenesis, 2, 1));
 }
 
+TEST_F(BibleViewTest, ScrollingByVersesKeepsTheTrailOfPlaces) {
+    view_->GoToVerse(Verse(kJohn, 1, 1));
+    view_->GoToVerse(Verse(kGenesis, 2, 1));
+    view_->GoToVerse(Verse(kGenesis, 3, 1));
+    view_->GoBack();
+    const std::vector<int> back = view_->BackList(), forward = view_->ForwardList();
+    ASSERT_EQ(back, std::vector<int>{Verse(kJohn, 1, 1)});
+    ASSERT_EQ(forward, std::vector<int>{Verse(kGenesis, 3, 1)});
+    // Down by key verse by verse, and on into the next chapter once its end is in sight.
+    view_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    view_->Text()->setFocus();
+    int presses = 0;
+    for (; presses < 40 && view_->ChapterVerses().front() != Verse(kGenesis, 3, 1); ++presses) {
+        const int top = Top();
+        QTest::keyClick(view_->Text(), Qt::Key_Down, Qt::ControlModifier);
+        if (view_->ChapterVerses().front() == Verse(kGenesis, 2, 1)) {
+            ASSERT_EQ(Top(), top + 1) << "stuck at " << top;
+        }
+    }
+    EXPECT_EQ(view_->CurrentVerse(), Verse(kGenesis, 3, 1));
+    EXPECT_GT(presses, 5);
+    view_->ScrollUpOneVerse();  // at a chapter's first verse: stays
+    view_->ScrollDownOneVerse();
+    view_->ScrollDownOneVerse();
+    view_->ScrollUpOneVerse();
+    EXPECT_EQ(Top(), Verse(kGenesis, 3, 2));
+    EXPECT_EQ(view_->BackList(), back);
+    EXPECT_EQ(view_->ForwardList(), forward);
+    EXPECT_TRUE(Actions().Back->isEnabled());
+    EXPECT_TRUE(Actions().Forward->isEnabled());
+    // The place left by the next move is where the scrolling stopped.
+    view_->GoToVerse(Verse(kRevelation, 1, 1));
+    EXPECT_EQ(view_->BackList(), (std::vector<int>{Verse(kGenesis, 3, 2), Verse(kJohn, 1, 1)}));
+}
+
 TEST_F(BibleViewTest, TodaysProverbIsTheChapterOfTheDay) {
     view_->ShowTodaysProverb(31);
     EXPECT_EQ(view_->CurrentVerse(), Verse(kProverbs, 31, 1));
