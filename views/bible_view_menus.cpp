@@ -17,6 +17,13 @@
 
 namespace kvx {
 
+namespace {
+
+// The "Copy From Verse" menu shows this many verses at a time.
+constexpr int kCopyFromGroupSize = 20;
+
+}  // namespace
+
 void TFrameBibleView::CreateMenus() {
     popupRightClick_ = new QMenu(this);
     popupRightClick_->setObjectName(QStringLiteral("PopupRightClick"));
@@ -103,9 +110,18 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
         const int lastVerse = bible->VerseNumber(b, c, kLastVerseOfAnyChapter);
         int lb = 0, lc = 0, ln = 0;
         bible->DecodeVerse(lastVerse, lb, lc, ln);
-        for (int k = n + 1; k <= ln; ++k)
-            connect(copyFrom->addAction(QString::number(k)), &QAction::triggered, this,
+        // A menu cannot break into columns: the first items stand in the menu itself,
+        // each further group in a sub-menu named by its first and last verse.
+        QMenu* group = copyFrom;
+        for (int k = n + 1; k <= ln; ++k) {
+            const int place = k - (n + 1);
+            if (place > 0 && place % kCopyFromGroupSize == 0) {
+                const int groupLast = std::min(k + kCopyFromGroupSize - 1, ln);
+                group = copyFrom->addMenu(QStringLiteral("%1 - %2").arg(k).arg(groupLast));
+            }
+            connect(group->addAction(QString::number(k)), &QAction::triggered, this,
                     [this, verse, to = verse + (k - n)] { CopyVerses(verse, to); });
+        }
         copyFrom->setEnabled(n < ln);
     } else {
         copyFrom->setEnabled(false);
