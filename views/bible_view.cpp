@@ -564,7 +564,11 @@ void TFrameBibleView::ToggleColumnMode() {
 }
 
 void TFrameBibleView::ChooseCompareBible(const TZBBibleModule* bible) {
-    textView_->SetCompareBible(bible == nullptr || bible == textView_->CompareBible() ? nullptr : bible);
+    SetCompareBible(bible == textView_->CompareBible() ? nullptr : bible);
+}
+
+void TFrameBibleView::SetCompareBible(const TZBBibleModule* bible) {
+    textView_->SetCompareBible(bible);
     Refresh();
 }
 

@@ -159,17 +159,8 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
         });
     menu->addSeparator();
 
-    QMenu* compare = submenu("PUCompareVersion", QStringLiteral("Compare Version"));
-    items.CompareVersion = compare;
-    compare->setEnabled(BibleCount() >= 2 && !Settings().BibleText.ParaMode);
-    QAction* none = compare->addAction(QStringLiteral("None"));
-    connect(none, &QAction::triggered, this, [this] { ChooseCompareBible(nullptr); });
-    for (const TZBBibleModule* other : bibles_) {
-        QAction* choice = compare->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') + MenuText(other->ModuleName()));
-        choice->setCheckable(true);
-        choice->setChecked(other == textView_->CompareBible());
-        connect(choice, &QAction::triggered, this, [this, other] { ChooseCompareBible(other); });
-    }
+    items.CompareVersion = submenu("PUCompareVersion", QStringLiteral("Compare Version"));
+    FillCompareMenu(items.CompareVersion, true);
     menu->addSeparator();
 
     items.SetBookmark = submenu("PUSetBookmark", QStringLiteral("Set &Bookmark to %1").arg(AnsiText(r)));
@@ -208,6 +199,22 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     menu->addSeparator();
     menu->addAction(actions_.ShowAuthorDetail);
     return menu;
+}
+
+void TFrameBibleView::FillCompareMenu(QMenu* menu, bool againClears) {
+    menu->clear();
+    menu->setEnabled(BibleCount() >= 2 && !Settings().BibleText.ParaMode);
+    QAction* none = menu->addAction(QStringLiteral("None"));
+    connect(none, &QAction::triggered, this, [this] { SetCompareBible(nullptr); });
+    for (const TZBBibleModule* other : bibles_) {
+        QAction* choice = menu->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') + MenuText(other->ModuleName()));
+        choice->setCheckable(true);
+        choice->setChecked(other == textView_->CompareBible());
+        connect(choice, &QAction::triggered, this, [this, other, againClears] {
+            if (againClears) ChooseCompareBible(other);
+            else SetCompareBible(other);
+        });
+    }
 }
 
 QMenu* TFrameBibleView::PrepareTabMenu(int tab) {
