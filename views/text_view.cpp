@@ -586,7 +586,7 @@ void TFrameTextView::OpenFind() {
     }
     findWindow_->OpenFind(findCaption_, [this](const QString& text, bool forward, bool matchCase) {
         if (revealPanel_) revealPanel_();
-        FindInText(text, forward, matchCase);
+        return FindInText(text, forward, matchCase);
     });
 }
 

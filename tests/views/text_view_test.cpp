@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -345,9 +346,32 @@ TEST_F(TextViewTest, FindSearchesTheDisplayedTextFromTheFindWindow) {
     EXPECT_EQ(revealed, 1);
     EXPECT_EQ(view_->SelectedText(), QStringLiteral("waters"));
     EXPECT_EQ(view_->VerseAtPosition(Viewer().textCursor().position()), Verse(kGenesis, 1, 6));
+    EXPECT_EQ(window->Outcome(), QString());
+    // Nothing found is said in the window, not only by a beep, until the next search.
+    struct Case {
+        const char* text;
+        bool up;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"zebra", false, "\"zebra\" not found (searching down)."},
+        {"Text of Ge 1:7", false, ""},
+        {"In the beginning", false, "\"In the beginning\" not found (searching down)."},
+        {"In the beginning", true, ""},  // above the caret
+        {"zebra", true, "\"zebra\" not found (searching up)."},
+    };
+    for (const Case& c : cases) {
+        window->SetFindText(QString::fromUtf8(c.text));
+        window->UpButton()->setChecked(c.up);
+        window->FindNext();
+        EXPECT_EQ(window->Outcome().toStdString(), c.outcome) << c.text;
+    }
+    window->SetFindText(QStringLiteral("waters"));
+    EXPECT_EQ(window->Outcome(), QString());
+    const int revealedBefore = revealed;
     window->close();
     window->FindNext();  // closed: no callback any more
-    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(revealed, revealedBefore);
 }
 
 TEST_F(TextViewTest, PrintingAsksThePrintDialogOrSaysThereIsNoPrinter) {
