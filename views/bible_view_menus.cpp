@@ -1,7 +1,6 @@
 // The Bible pane's menus: the verse menu its text opens on a right click, written
 // for the verse, link and word under the pointer, and the menu of a Bible's tab.
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <algorithm>
 
@@ -33,7 +32,7 @@ void TFrameBibleView::CreateMenus() {
 
 void TFrameBibleView::OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText,
                                         const std::string& word) {
-    PrepareContextMenu(link, verse, selectedText, word)->popup(QCursor::pos());
+    PrepareContextMenu(link, verse, selectedText, word)->popup(textView_->MenuPosition());
 }
 
 bool TFrameBibleView::IsKJVWord(const std::string& word) const {

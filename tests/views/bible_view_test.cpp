@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -460,6 +461,20 @@ TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
                                               "2 And the earth")))
         << all.left(200).toStdString();
     EXPECT_TRUE(all.endsWith(QStringLiteral("\r\n\r\n31 Text of Ge 1:31.")));
+}
+
+TEST_F(BibleViewTest, TheMenuKeyOpensTheVerseMenuAtTheVerseRead) {
+    view_->GoToVerse(Verse(kGenesis, 1, 12));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), view_->Text()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(view_->Text(), &key);
+    QMenu* menu = view_->ContextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(Item(menu, Items().CopyVerse)->text(), QStringLiteral("Copy Ge 1:12"));
+    EXPECT_EQ(Top(), Verse(kGenesis, 1, 12));  // the text stays where it is
+    const QRect text(view_->Text()->mapToGlobal(QPoint(0, 0)), view_->Text()->size());
+    EXPECT_TRUE(text.contains(view_->TextView()->MenuPosition()));
+    EXPECT_EQ(menu->pos(), view_->TextView()->MenuPosition());
+    menu->hide();
 }
 
 TEST_F(BibleViewTest, TheTabMenuListsTheBiblesAndTheirInformation) {
