@@ -140,10 +140,16 @@ void THtmlView::keyPressEvent(QKeyEvent* event) {
     // A caret left behind when the text was scrolled starts again at the top of what is
     // shown, rather than pulling the text back to where it was left.
     if (IsCaretKey(*event) && !viewport()->rect().intersects(cursorRect())) {
-        // A point inside the first line shown, clear of the page margin and the edge of
-        // a table, which a hit test would place at the start of the table.
-        const QTextCursor top = cursorForPosition(QPoint(kDocumentMargin * 2, fontMetrics().height() / 2));
-        if (viewport()->rect().intersects(cursorRect(top))) setTextCursor(top);
+        // The first line whose top is in sight. A hit test between the rows of a table
+        // lands on the line above, so the lines are tried from the top down.
+        const int step = std::max(1, fontMetrics().height() / 2);
+        for (int y = 0; y < viewport()->height(); y += step) {
+            const QTextCursor line = cursorForPosition(QPoint(kDocumentMargin * 2, y));
+            if (cursorRect(line).top() >= 0 && viewport()->rect().intersects(cursorRect(line))) {
+                setTextCursor(line);
+                break;
+            }
+        }
     }
     QTextBrowser::keyPressEvent(event);
 }

@@ -330,15 +330,23 @@ TEST_F(TextViewTest, TheCaretMovesAndSelectsByKeyboardFromWhereTheReaderIs) {
     ShowGenesis1();
     Viewer().setFocus();
     EXPECT_TRUE(Viewer().textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    view_->ScrollToVerse(Verse(kGenesis, 1, 12));
-    const int scrolled = view_->ScrollPosition();
-    ASSERT_GT(scrolled, 0);
-    // The caret, left at the top of the chapter, starts again at the top of the view.
-    QTest::keyClick(&Viewer(), Qt::Key_Down);
-    EXPECT_GE(view_->ScrollPosition(), scrolled);
-    const int line = Viewer().textCursor().position();
-    EXPECT_GE(view_->VerseAtPosition(line), Verse(kGenesis, 1, 12));
-    EXPECT_FALSE(view_->HasSelection());
+    // The caret, left further up, starts again at the top of the view, wherever the
+    // view was scrolled to: at a verse's label or between the rows.
+    QTextCursor left(Viewer().document());
+    left.setPosition(Find(QStringLiteral("darkness")));
+    int line = 0;
+    for (int offset : {0, 3, 7, 11}) {
+        Viewer().setTextCursor(left);
+        view_->ScrollToVerse(Verse(kGenesis, 1, 12));
+        Viewer().verticalScrollBar()->setValue(view_->ScrollPosition() + offset);
+        const int scrolled = view_->ScrollPosition();
+        ASSERT_GT(scrolled, 0);
+        QTest::keyClick(&Viewer(), Qt::Key_Down);
+        EXPECT_GE(view_->ScrollPosition(), scrolled) << offset;
+        line = Viewer().textCursor().position();
+        EXPECT_GE(view_->VerseAtPosition(line), Verse(kGenesis, 1, 12)) << offset;
+        EXPECT_FALSE(view_->HasSelection());
+    }
     // Shift extends a selection, which the copy commands take.
     QTest::keyClick(&Viewer(), Qt::Key_Home);
     for (int i = 0; i < 4; ++i) QTest::keyClick(&Viewer(), Qt::Key_Right, Qt::ShiftModifier);
