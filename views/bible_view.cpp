@@ -7,12 +7,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>

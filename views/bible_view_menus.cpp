@@ -206,7 +206,8 @@ void TFrameBibleView::FillCompareMenu(QMenu* menu, bool againClears) {
     QAction* none = menu->addAction(QStringLiteral("None"));
     connect(none, &QAction::triggered, this, [this] { SetCompareBible(nullptr); });
     for (const TZBBibleModule* other : bibles_) {
-        QAction* choice = menu->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') + MenuText(other->ModuleName()));
+        QAction* choice = menu->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') +
+                                          MenuText(other->ModuleName()));
         choice->setCheckable(true);
         choice->setChecked(other == textView_->CompareBible());
         connect(choice, &QAction::triggered, this, [this, other, againClears] {

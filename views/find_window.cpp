@@ -94,8 +94,12 @@ void TDlgFindInDisplayedText::FindNext() {
     const bool found = callback_(text, down, matchCase_->isChecked());
     // The search goes one way from the caret and does not wrap: the text may still be
     // found the other way.
-    if (found || text.isEmpty()) outcome_->clear();
-    else outcome_->setText(QStringLiteral("\"%1\" not found (searching %2).").arg(text, down ? QStringLiteral("down") : QStringLiteral("up")));
+    if (found || text.isEmpty()) {
+        outcome_->clear();
+        return;
+    }
+    const QString way = down ? QStringLiteral("down") : QStringLiteral("up");
+    outcome_->setText(QStringLiteral("\"%1\" not found (searching %2).").arg(text, way));
 }
 
 QString TDlgFindInDisplayedText::Outcome() const { return outcome_->text(); }

@@ -70,7 +70,8 @@ void TModuleTabBar::ApplyAppearance() {
 
 void TModuleTabBar::SetTabCorresponding(int index, bool corresponding) {
     if (index < 0 || index >= count()) return;
-    if (corresponding_.size() < static_cast<size_t>(count())) corresponding_.resize(static_cast<size_t>(count()), false);
+    if (corresponding_.size() < static_cast<size_t>(count()))
+        corresponding_.resize(static_cast<size_t>(count()), false);
     corresponding_[static_cast<size_t>(index)] = corresponding;
     update();
 }
@@ -78,7 +79,8 @@ void TModuleTabBar::SetTabCorresponding(int index, bool corresponding) {
 QColor TModuleTabBar::TabColor(int index) const {
     TColor color = inactiveColor_;
     if (index == currentIndex()) color = activeColor_;
-    else if (index >= 0 && static_cast<size_t>(index) < corresponding_.size() && corresponding_[static_cast<size_t>(index)])
+    else if (index >= 0 && static_cast<size_t>(index) < corresponding_.size() &&
+             corresponding_[static_cast<size_t>(index)])
         color = correspondingColor_;
     return ToQColor(color, palette());
 }
@@ -148,7 +150,8 @@ void TModuleTabBar::paintEvent(QPaintEvent*) {
     if (currentIndex() >= 0 && isTabVisible(currentIndex())) order.push_back(currentIndex());
     for (int i : order) {
         const bool current = i == currentIndex();
-        QRectF shape = QRectF(tabRect(i)).adjusted(0.5, current ? 0.5 : kInactiveDrop + 0.5, -0.5, current ? 0.5 : -0.5);
+        const QRectF shape =
+            QRectF(tabRect(i)).adjusted(0.5, current ? 0.5 : kInactiveDrop + 0.5, -0.5, current ? 0.5 : -0.5);
         const QPainterPath path = outlineOf(shape);
         painter.fillPath(path, TabColor(i));
         painter.setPen(outline);
