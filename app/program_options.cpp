@@ -1,26 +1,81 @@
-// The command line of the desktop program.
-#include "app/program_entry.h"
+// The command line of the desktop program, read by QCommandLineParser.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 
+#include "app/program_entry.h"
 #include "platform/exception.h"
 
 namespace kvx {
+namespace {
 
-TProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
-    TProgramOptions options;
+// The program's options and one parse of them.
+class TCommandLine {
+public:
+    TCommandLine() { parser_.addOptions({programFolder_, screenshot_, help_}); }
+
+    // False when an argument is an unknown option, lacks its value or is no option at all.
+    bool Parse(const std::vector<std::string>& arguments) {
+        QStringList line{QStringLiteral("karvelindorax")};
+        for (const std::string& argument : arguments) line << QString::fromStdString(argument);
+        return parser_.parse(line) && parser_.positionalArguments().isEmpty();
+    }
+    // An option given an empty value ("--screenshot=") has none.
+    bool HasEmptyValue() const {
+        return parser_.values(programFolder_).contains(QString()) || parser_.values(screenshot_).contains(QString());
+    }
+    std::string ErrorText() const { return parser_.errorText().toStdString(); }
+
+    // The last value given counts.
+    std::string ProgramFolder() const { return parser_.value(programFolder_).toStdString(); }
+    std::string Screenshot() const { return parser_.value(screenshot_).toStdString(); }
+    bool Help() const { return parser_.isSet(help_); }
+
+    // The options that take the argument after them as their value when written
+    // without "=".
+    static bool TakesNextArgument(const std::string& argument) {
+        return argument == "--program-folder" || argument == "--screenshot";
+    }
+
+private:
+    QCommandLineParser parser_;
+    const QCommandLineOption programFolder_{QStringLiteral("program-folder"), QString(), QStringLiteral("DIR")};
+    const QCommandLineOption screenshot_{QStringLiteral("screenshot"), QString(), QStringLiteral("FILE.png")};
+    const QCommandLineOption help_{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+};
+
+// The parser words its refusals in its own way and names options without their dashes;
+// the program names the first argument in error as it was typed. So each argument is put
+// to the parser on its own (an option together with the value after it) until one fails.
+[[noreturn]] void RefuseFirstBadArgument(const std::vector<std::string>& arguments, const std::string& errorText) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        auto value = [&](const char* name) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                throw Exception(Format("%s needs a value.", name));
-            return arguments[++i];
-        };
-        if (argument == "--program-folder") options.ProgramFolder = value("--program-folder");
-        else if (argument.rfind("--program-folder=", 0) == 0) options.ProgramFolder = argument.substr(17);
-        else if (argument == "--screenshot") options.Screenshot = value("--screenshot");
-        else if (argument.rfind("--screenshot=", 0) == 0) options.Screenshot = argument.substr(13);
-        else if (argument == "--help" || argument == "-h") options.Help = true;
-        else throw Exception(Format("Unknown option %s.", argument.c_str()));
+        if (TCommandLine::TakesNextArgument(argument)) {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty())
+                throw Exception(Format("%s needs a value.", argument.c_str()));
+            ++i;
+            continue;
+        }
+        // After "--" every argument is a file name, and the program takes none.
+        if (argument == "--" && i + 1 < arguments.size())
+            throw Exception(Format("Unknown option %s.", arguments[i + 1].c_str()));
+        TCommandLine alone;
+        if (!alone.Parse({argument})) throw Exception(Format("Unknown option %s.", argument.c_str()));
+        if (alone.HasEmptyValue())
+            throw Exception(Format("%s needs a value.", argument.substr(0, argument.find('=')).c_str()));
     }
+    throw Exception(errorText);
+}
+
+}  // namespace
+
+TProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
+    TCommandLine line;
+    if (!line.Parse(arguments) || line.HasEmptyValue()) RefuseFirstBadArgument(arguments, line.ErrorText());
+    TProgramOptions options;
+    options.ProgramFolder = line.ProgramFolder();
+    options.Screenshot = line.Screenshot();
+    options.Help = line.Help();
     return options;
 }
 

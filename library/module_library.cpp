@@ -182,8 +182,10 @@ bool TModuleLibrary::ChooseKJVBible() {
 void TModuleLibrary::OrderBibles() {
     auto& b = bibleModules_;
     if (b.size() < 2) return;
-    // std::string compares its bytes unsigned, as the order wants.
-    ExchangeSort(b, [](const auto& x, const auto& y) { return x->Abbreviation() < y->Abbreviation(); });
+    // std::string compares its bytes unsigned, as the order wants; equal abbreviations
+    // keep their load order.
+    std::stable_sort(b.begin(), b.end(),
+                     [](const auto& x, const auto& y) { return x->Abbreviation() < y->Abbreviation(); });
     for (size_t i = b.size() - 1; i >= 1; --i)
         if (b[i]->Abbreviation() == kReferenceBibleAbbreviation) std::swap(b[i], b[i - 1]);
     const std::string twin = std::string(kReferenceBibleAbbreviation) + kStrongsTwinAbbreviationSuffix;
@@ -197,7 +199,8 @@ namespace {
 template <typename TArray>
 void OrderByLoweredAbbreviation(TArray& modules) {
     if (modules.size() < 2) return;
-    ExchangeSort(modules, [](const auto& x, const auto& y) {
+    // Equal abbreviations keep their load order.
+    std::stable_sort(modules.begin(), modules.end(), [](const auto& x, const auto& y) {
         return AnsiLowerCase(x->Abbreviation()) < AnsiLowerCase(y->Abbreviation());
     });
 }

@@ -217,12 +217,4 @@ inline TZBDictionaryModule* DictionaryVolumeFor(std::string_view loweredWord, TZ
     return !loweredWord.empty() && static_cast<unsigned char>(loweredWord[0]) > 'j' ? kToZ : aToJ;
 }
 
-// Stable exchange sort: neighbours change places only when strictly out of order.
-template <typename T, typename TLess>
-void ExchangeSort(std::vector<T>& items, TLess less) {
-    for (size_t pass = 1; pass < items.size(); ++pass)
-        for (size_t i = items.size() - 1; i >= pass; --i)
-            if (less(items[i], items[i - 1])) std::swap(items[i], items[i - 1]);
-}
-
 }  // namespace kvx

@@ -2,12 +2,16 @@
 #include "platform/profile_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
+#include <system_error>
 
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
+#include "platform/parse_int.h"
 
 namespace kvx {
 
@@ -29,36 +33,21 @@ std::string OneLine(std::string_view ansi) {
     return utf8;
 }
 
+// Settings files may also write a '+' before a decimal number.
 bool ParseDecimal(std::string_view s, int32_t& out) {
-    bool negative = false;
-    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) return false;
-    int64_t value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-        if (value > int64_t{INT32_MAX} + 1) return false;
-    }
-    if (negative) value = -value;
-    if (value > INT32_MAX || value < INT32_MIN) return false;
-    out = static_cast<int32_t>(value);
-    return true;
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    const std::optional<int> value = ParseInt(s);
+    if (value) out = *value;
+    return value.has_value();
 }
 
+// Up to eight hexadecimal digits, the bits of the int32 as they stand ("FFFFFFFF" is -1).
 bool ParseHex(std::string_view s, int32_t& out) {
-    if (s.empty() || s.size() > 8) return false;
+    if (s.size() > 8) return false;
+    const char* const end = s.data() + s.size();
     uint32_t value = 0;
-    for (char c : s) {
-        int digit = c >= '0' && c <= '9' ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-        if (digit < 0) return false;
-        value = value << 4 | static_cast<uint32_t>(digit);
-    }
+    const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
+    if (error != std::errc() || stop != end) return false;
     out = static_cast<int32_t>(value);
     return true;
 }

@@ -2,8 +2,11 @@
 // an entry when a module is built, and turning stored links back into authored ones.
 #include "refs/verse_links.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
@@ -30,21 +33,12 @@ size_t FindTag(const std::string& text, std::string_view tag, size_t from) {
 // A hexadecimal number of an item list; values beyond 32 bits saturate, which names
 // no verse all the same.
 uint32_t ReadHexItem(std::string_view digits, std::string_view item) {
-    if (digits.empty()) throw Exception(Format("'%.*s' is not a valid integer value", int(item.size()), item.data()));
-    uint64_t value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
-            throw Exception(Format("'%.*s' is not a valid integer value", int(item.size()), item.data()));
-        value = std::min<uint64_t>(value * 16 + static_cast<uint64_t>(d), UINT32_MAX);
-    }
-    return static_cast<uint32_t>(value);
+    const char* const end = digits.data() + digits.size();
+    uint32_t value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    if (stop != end || error == std::errc::invalid_argument)
+        throw Exception(Format("'%.*s' is not a valid integer value", int(item.size()), item.data()));
+    return error == std::errc::result_out_of_range ? UINT32_MAX : value;
 }
 
 // Adds the entry to the lists of the verses first to last, when they name verses.

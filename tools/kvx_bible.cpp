@@ -4,6 +4,7 @@
 #include "engine/bible_module.h"
 #include "engine/module_hash.h"
 #include "engine/strongs_markers.h"
+#include "platform/parse_int.h"
 #include "tools/kvx_cli.h"
 #include "tools/kvx_resource.h"
 
@@ -38,12 +39,9 @@ std::string ShowMarkers(const std::string& text) {
 int Verse(const Args& args) {
     if (args.positional.size() != 2) throw UsageError{};
     TZBBibleModule bible(args.positional[0]);
-    int verse = 0;
-    try {
-        verse = std::stoi(args.positional[1]);
-    } catch (...) {
-        throw UsageError{"N must be a verse number"};
-    }
+    const std::optional<int> number = ParseInt(args.positional[1]);
+    if (!number) throw UsageError{"N must be a verse number"};
+    const int verse = *number;
     std::string text = bible.GetVerseText(verse, args.Has("strongs"), args.Has("footnotes"));
     std::cout << ToUtf8(bible.VerseReference(verse), bible.IsUTF8()) << "\t" << ToUtf8(ShowMarkers(text), bible.IsUTF8()) << "\n";
     return 0;

@@ -10,6 +10,7 @@
 #include "modules/strongs_data.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "platform/parse_int.h"
 #include "render/export_procs.h"
 #include "tools/kvx_cli.h"
 
@@ -41,14 +42,7 @@ int Lexicon(const Args& args) {
     const std::string key = args.positional[0];
     const bool hebrew = !key.empty() && (key[0] == 'H' || key[0] == 'h');
     const bool greek = !key.empty() && (key[0] == 'G' || key[0] == 'g');
-    int n = 0;
-    try {
-        size_t used = 0;
-        n = std::stoi(key.substr(1), &used);
-        if (used != key.size() - 1) n = 0;
-    } catch (...) {
-        n = 0;
-    }
+    const int n = hebrew || greek ? ParseInt(std::string_view(key).substr(1)).value_or(0) : 0;
     if ((!hebrew && !greek) || n < 1) throw UsageError{"give a Strong's number such as H7225 or G26"};
 
     const std::string library = LibraryFolder(args);

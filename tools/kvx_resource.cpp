@@ -15,6 +15,7 @@
 #include "modules/resource_search.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "platform/parse_int.h"
 #include "refs/parse_refs.h"
 #include "render/export_procs.h"
 
@@ -89,8 +90,7 @@ const char* OriginName(TModuleOrigin origin) {
 // "#N": an entry number; -1 when text is not of that form.
 int EntryNumberOf(const std::string& text) {
     if (text.size() < 2 || text.size() > 7 || text[0] != '#') return -1;
-    if (!std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    return std::stoi(text.substr(1));
+    return ParseDigits(std::string_view(text).substr(1)).value_or(-1);
 }
 
 // The verse ranges a reference names, or raises.
@@ -189,13 +189,11 @@ void ResourceRange(const Args& args, const TZBDictionaryModule& module, int& fir
         return;
     }
     const size_t dash = text.find('-');
-    auto number = [&](std::string part) {
-        if (!part.empty() && part[0] == '#') part.erase(0, 1);
-        if (part.empty() || part.size() > 6 || !std::all_of(part.begin(), part.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            }))
-            throw Exception(Format("Unrecognized search range: %s", text.c_str()));
-        return std::stoi(part);
+    auto number = [&](std::string_view part) {
+        if (!part.empty() && part[0] == '#') part.remove_prefix(1);
+        const std::optional<int> n = part.size() <= 6 ? ParseDigits(part) : std::nullopt;
+        if (!n) throw Exception(Format("Unrecognized search range: %s", text.c_str()));
+        return *n;
     };
     first = number(text.substr(0, dash));
     last = dash == std::string::npos ? first : number(text.substr(dash + 1));

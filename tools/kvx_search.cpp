@@ -9,6 +9,7 @@
 #include "engine/search_commands.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "platform/parse_int.h"
 #include "refs/parse_refs.h"
 #include "tools/kvx_cli.h"
 #include "tools/kvx_resource.h"
@@ -91,7 +92,7 @@ int Suggest(const Args& args) {
 // N is a verse number or a reference to one verse.
 int VerseOf(const std::string& text, const TZBBibleModule& bible) {
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return text.size() > 6 ? -1 : std::stoi(text);
+        return text.size() > 6 ? -1 : ParseDigits(text).value_or(-1);
     int32_t stop = 0;
     TVerseRangeList ranges;
     ParseRefs(FromUtf8(text, bible.IsUTF8()), bible, stop, ranges);

@@ -33,7 +33,7 @@ TEST(ErrorDisplay, ShowsTheErrorAndHonoursItsTwoExceptions) {
     EXPECT_EQ(messages.Messages()[0].Text, "Invalid Bible module file header (x).");
     EXPECT_EQ(messages.Messages()[0].Kind, TMessageKind::Error);
     EXPECT_EQ(messages.Messages()[1].Text,
-              "Unable to open clioboard. It may be locked by another application. Please try again.");
+              "Unable to open clipboard. It may be locked by another application. Please try again.");
 }
 
 // An object whose event handler fails, as a reader does on a damaged file.
@@ -177,6 +177,64 @@ TEST(ProgramOptions, CommandLineAndProgramFolder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolveProgramFolder(c.option, c.environment, "/usr/lib/kvx"), c.expected) << c.option;
+}
+
+TEST(ProgramOptions, EveryFormOfAnOptionAndTheLastValueCounts) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string folder, screenshot;
+        bool help;
+    } const cases[] = {
+        {{}, "", "", false},
+        {{"--program-folder=/a", "--screenshot", "s.png"}, "/a", "s.png", false},
+        {{"--program-folder", "/a", "--program-folder", "/b"}, "/b", "", false},
+        {{"--screenshot=a=b.png"}, "", "a=b.png", false},
+        // A value that looks like an option is a value all the same.
+        {{"--program-folder", "--screenshot"}, "--screenshot", "", false},
+        {{"-h"}, "", "", true},
+        {{"--screenshot", "s.png", "--help"}, "", "s.png", true},
+    };
+    for (const Case& c : cases) {
+        const TProgramOptions options = ParseProgramOptions(c.arguments);
+        EXPECT_EQ(options.ProgramFolder, c.folder) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.Screenshot, c.screenshot) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.Help, c.help) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(ProgramOptions, TheFirstBadArgumentIsNamedAsTyped) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    } const cases[] = {
+        {{"--program-folder"}, "--program-folder needs a value."},
+        {{"--screenshot", ""}, "--screenshot needs a value."},
+        {{"--screenshot="}, "--screenshot needs a value."},
+        {{"--screenshot", "s.png", "--program-folder"}, "--program-folder needs a value."},
+        {{"--verbose"}, "Unknown option --verbose."},
+        {{"--verbose=3"}, "Unknown option --verbose=3."},
+        {{"file.zb5bible"}, "Unknown option file.zb5bible."},
+        {{"-"}, "Unknown option -."},
+        {{"-help"}, "Unknown option -help."},
+        {{"-x"}, "Unknown option -x."},
+        {{"--help=yes"}, "Unknown option --help=yes."},
+        {{"-h=yes"}, "Unknown option -h=yes."},
+        {{"--", "file.zb5bible"}, "Unknown option file.zb5bible."},
+        // Several mistakes: the first one in the line is named.
+        {{"file.zb5bible", "--verbose"}, "Unknown option file.zb5bible."},
+        {{"--program-folder", "/a", "-x", "--verbose"}, "Unknown option -x."},
+        {{"--screenshot", "", "--verbose"}, "--screenshot needs a value."},
+        {{"--verbose", "--screenshot="}, "Unknown option --verbose."},
+        {{"--screenshot=", "--program-folder"}, "--screenshot needs a value."},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseProgramOptions(c.arguments);
+            ADD_FAILURE() << testing::PrintToString(c.arguments) << " was accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << testing::PrintToString(c.arguments);
+        }
+    }
 }
 
 TEST(Help, OpensTheTopicsPageOrSaysWhichTopicIsMissing) {

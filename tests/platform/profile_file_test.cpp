@@ -59,6 +59,10 @@ TEST(ProfileFile, IntegersAndBooleans) {
         {"2147483648", 77},   {"99999999999999999999", 77}, {"12abc", 77}, {"1.5", 77},
         {"", 77},             {"-", 77},                {"0x", 77},         {"0x123456789", 77},
         {"true", 77},
+        // One sign at most, and no sign or space inside a hexadecimal number.
+        {"+", 77},            {"++5", 77},              {"+-5", 77},        {"-+5", 77},
+        {"- 5", 77},          {"0x-1", 77},             {"$+f", 77},        {"$ f", 77},
+        {"$FFFFFFFF", -1},    {"0x000000001", 77},      {"0x0x1", 77},
     };
     for (const Case& c : cases) {
         TProfileFile f = TProfileFile::Parse(std::string("[S]\nK=") + c.text + "\n");

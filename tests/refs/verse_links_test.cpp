@@ -124,9 +124,22 @@ TEST(ParseVerseLinks, IndexesStoredLinks) {
     c = Convert("<vrl:5 and no end");
     EXPECT_TRUE(IndexedVerses(c.index).empty());
 
+    // A verse number beyond 32 bits names no verse; the link is still well formed.
+    c = Convert("<vrl:2,123456789ABCDEF01>x</vrl>");
+    EXPECT_EQ(IndexedVerses(c.index), std::vector<int>{2});
+
     for (const char* bad : {"<vrl:xyz>a</vrl>", "<vrl:1,,2>a</vrl>", "<vrl:5+>a</vrl>", "<vrl:+5>a</vrl>",
                             "<vrl:1 >a</vrl>", "<vrl:3E8+2G>a</vrl>"})
         EXPECT_THROW(Convert(bad), Exception) << bad;
+    // Plain hexadecimal digits only: no sign, no prefix, no space, with the item named.
+    for (const char* bad : {"-1", "1+-2", "0x10", " 1", "1G"}) {
+        try {
+            Convert(std::string("<vrl:") + bad + ">a</vrl>");
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + bad + "' is not a valid integer value");
+        }
+    }
 }
 
 TEST(ParseVerseLinks, AnEntryIsListedOnceUnderAVerse) {

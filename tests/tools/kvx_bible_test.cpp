@@ -35,6 +35,14 @@ TEST(KvxBible, InfoAndVerse) {
     test::KvxResult bad = test::RunKvx({"verse", path, "11"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "GetVerseText verse number (11) out of range.\n");
+    EXPECT_EQ(test::RunKvx({"verse", path, "0002"}).out, "Fi 1:2\tText of Fi 1:2.\n");
+    // N is the whole argument: nothing before or after the digits, and no number too big for an int.
+    for (const char* n : {"2x", " 2", "+2", "2.0", "", "99999999999"}) {
+        test::KvxResult refused = test::RunKvx({"verse", path, n});
+        EXPECT_EQ(refused.status, 2) << n;
+        EXPECT_EQ(refused.err, "kvx verse: N must be a verse number\nusage: kvx verse FILE N [--strongs] [--footnotes]\n")
+            << n;
+    }
 }
 
 TEST(KvxBible, VerseShowsTheCharactersOfEveryMarkerAsTheyStand) {

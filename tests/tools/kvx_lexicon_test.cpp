@@ -41,6 +41,14 @@ TEST_F(KvxLexicon, WordTransliterationAndArticle) {
     test::KvxResult hebrew = test::RunKvx({"lexicon", "h7225", "--library", dir_.Path()});
     EXPECT_EQ(hebrew.out, "\u05E8\u05D0\u05E9\u05C1\u05D9\u05EA\tr\u00EA'sh\u00EEyth\n");
     EXPECT_EQ(test::RunKvx({"lexicon", "X1", "--library", dir_.Path()}).status, 2);
+    EXPECT_EQ(test::RunKvx({"lexicon", "G0026", "--library", dir_.Path()}).out, greek.out);
+    for (const char* key : {"G", "G0", "G-26", "G+26", "G 26", "G26x", "G99999999999"}) {
+        test::KvxResult refused = test::RunKvx({"lexicon", key, "--library", dir_.Path()});
+        EXPECT_EQ(refused.status, 2) << key;
+        EXPECT_EQ(refused.err, "kvx lexicon: give a Strong's number such as H7225 or G26\n"
+                               "usage: kvx lexicon H7225|G26 [--library DIR]\n")
+            << key;
+    }
     EXPECT_EQ(test::RunKvx({"lexicon", "G26", "--library", dir_.File("nowhere")}).status, 1);
 }
 

@@ -75,6 +75,10 @@ TEST_F(KvxResource, BookFromExportFile) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "No entry titled \"Joshua\" in BN.\n");
     EXPECT_EQ(Run({"entry", path, "#3"}).err, "GetEntryText entry number (3) out of range.\n");
+    // "#" and one to six digits is an entry number; anything else is a title.
+    EXPECT_EQ(Run({"entry", path, "#000001"}).out, "na\u00EFve text\n");
+    for (const char* title : {"#0000001", "#-1", "#+1", "#1x", "#"})
+        EXPECT_EQ(Run({"entry", path, title}).err, "No entry titled \"" + std::string(title) + "\" in BN.\n");
 
     EXPECT_EQ(Run({"find", path, "mos"}).out, "2\tMoses\n");
     EXPECT_EQ(Run({"find", path, "aarons"}).out, "0\tAaron\n");
@@ -97,6 +101,8 @@ TEST_F(KvxResource, BookFromExportFile) {
         {{"--substring", "roth"}, "Aaron\n1 entries\n"},
         {{"--fuzzy", "brothr"}, "Aaron\n1 entries\n"},
         {{"--range", "1-2", "moses"}, "Moses\n1 entries\n"},
+        {{"--range", "#2-#1", "moses"}, "Moses\n1 entries\n"},
+        {{"--range", "000002", "moses"}, "Moses\n1 entries\n"},
         {{"na\u00EFve"}, "Caf\u00E9, \"Zion\"\n1 entries\n"},
     };
     for (const Case& c : cases) {
@@ -108,6 +114,9 @@ TEST_F(KvxResource, BookFromExportFile) {
     }
     EXPECT_EQ(Run({"search", path, "--footnotes", "moses"}).status, 2);
     EXPECT_EQ(Run({"search", path, "--range", "x-y", "moses"}).err, "Unrecognized search range: x-y\n");
+    for (const char* range : {"1--2", "+1-2", "-2", "1-", "1234567", "#", "1 -2"})
+        EXPECT_EQ(Run({"search", path, "--range", range, "moses"}).err,
+                  "Unrecognized search range: " + std::string(range) + "\n");
 }
 
 TEST_F(KvxResource, CommentaryFromExportFile) {

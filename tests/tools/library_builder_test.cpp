@@ -214,6 +214,13 @@ TEST(SwordKeys, MapOntoTheSharedNumbering) {
         {"Tobit 1:1", true, 0, 0},
         {"[ Module Heading ]", false, 0, 0},
         {"Genesis 1:x", false, 0, 0},
+        // Chapter and verse are one to six plain digits each.
+        {"Genesis 01:000001", true, 1, 1},
+        {"Genesis 1:1000000", false, 0, 0},
+        {"Genesis 1:+1", false, 0, 0},
+        {"Genesis 1:-1", false, 0, 0},
+        {"Genesis 1: 1", false, 0, 0},
+        {"Genesis :1", false, 0, 0},
     };
     for (const Case& c : cases) {
         TSwordVerseKey key;

@@ -81,6 +81,13 @@ TEST(SourceReferences, OsisReferencesNameVersesOfThe66BooksOnly) {
         {"Gen", {}},
         {"Gen.a.1", {}},
         {"", {}},
+        // Chapter and verse are one to four plain digits, from 1 up.
+        {"Gen.01.0001", {R(1, 1, 1)}},
+        {"Gen.1.00001", {}},
+        {"Gen.0.1", {}},
+        {"Gen.1.0", {}},
+        {"Gen.1.+1", {}},
+        {"Gen.1.-1", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(OsisReferenceRanges(c.osisRef), c.expected) << c.osisRef;
 }
@@ -108,6 +115,10 @@ TEST(SourceReferences, LooseReferencesOfTheScofieldNotes) {
         {"ge 1:5 ge 1:99", {}},
         {"4:1", {}},
         {"xyz 1:1", {}},
+        {"ge 01:0005", {R(1, 1, 5)}},
+        {"ge 1:0", {}},
+        {"ge 1:+5", {}},
+        {"ge 1:12345", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(LooseReferenceRanges(c.text, Kjv()), c.expected) << c.text;
 }
@@ -156,6 +167,31 @@ TEST(OsisHtmlWriter, BlocksStylesTablesAndLists) {
     TOsisHtmlOptions paragraphs;
     paragraphs.LineBreakEndsParagraph = true;
     EXPECT_EQ(Html("from G25;<lb/> <lb/> love", paragraphs), "<p>from G25;</p>\n<p>love</p>");
+}
+
+TEST(OsisHtmlWriter, AWordLinksOnlyWithOneWholeStrongsNumber) {
+    const struct {
+        const char* lemma;
+        const char* expected;
+    } cases[] = {
+        {"strong:G0622", "<p><a href=\"g:622\">lost</a></p>"},
+        {"strong:H7225", "<p><a href=\"h:7225\">lost</a></p>"},
+        {"strong:G99999", "<p><a href=\"g:99999\">lost</a></p>"},
+        {"strong:G0", "<p>lost</p>"},
+        {"strong:G00000", "<p>lost</p>"},
+        {"strong:G123456", "<p>lost</p>"},
+        {"strong:G-12", "<p>lost</p>"},
+        {"strong:G+12", "<p>lost</p>"},
+        {"strong:G12a", "<p>lost</p>"},
+        {"strong:G 12", "<p>lost</p>"},
+        {"strong:G1 strong:G2", "<p>lost</p>"},
+        {"strong:G", "<p>lost</p>"},
+        {"strong:g622", "<p>lost</p>"},
+        {"strong:X622", "<p>lost</p>"},
+        {"lemma.TR:622", "<p>lost</p>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Html(std::string("<w lemma=\"") + c.lemma + "\">lost</w>"), c.expected) << c.lemma;
 }
 
 TEST(OsisHtmlWriter, VerseReferencesBecomeScriprefsThatTheBuilderReadsBack) {

@@ -6,6 +6,7 @@
 
 #include "modules/strongs_format.h"
 #include "platform/ansi_text.h"
+#include "platform/parse_int.h"
 #include "tools/library_builder/osis_html.h"
 #include "tools/library_builder/osis_scanner.h"
 
@@ -33,15 +34,7 @@ std::string Superscript(std::string_view text) {
 }
 
 // Five decimal digits at most, from 1 up; 0 otherwise.
-int ParseNumber(std::string_view digits) {
-    if (digits.empty() || digits.size() > 5) return 0;
-    int n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+int ParseNumber(std::string_view digits) { return digits.size() <= 5 ? ParseDigits(digits).value_or(0) : 0; }
 
 struct CrossReference {
     TStrongsLanguage language;

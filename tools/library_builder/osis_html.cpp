@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/ansi_text.h"
+#include "platform/parse_int.h"
 #include "refs/parse_refs.h"
 
 namespace kvx::library {
@@ -131,13 +133,11 @@ void TOsisHtmlWriter::Token(const TOsisToken& t) {
             // A word tagged with one Strong's number links to its lexicon article.
             const std::string lemma = t.Attribute("lemma");
             const char language = lemma.size() > 7 && lemma.rfind("strong:", 0) == 0 ? lemma[7] : 0;
-            const std::string digits = lemma.size() > 8 ? lemma.substr(8) : std::string();
-            const bool number = !digits.empty() && digits.size() <= 5 &&
-                                digits.find_first_not_of("0123456789") == std::string::npos &&
-                                std::atoi(digits.c_str()) > 0;
-            if (number && (language == 'G' || language == 'H')) {
+            const std::string_view digits = lemma.size() > 8 ? std::string_view(lemma).substr(8) : std::string_view();
+            const std::optional<int> number = digits.size() <= 5 ? ParseDigits(digits) : std::nullopt;
+            if (number && *number > 0 && (language == 'G' || language == 'H')) {
                 open = "<a href=\"" + std::string(1, static_cast<char>(language - 'A' + 'a')) + ":" +
-                       std::to_string(std::atoi(digits.c_str())) + "\">";
+                       std::to_string(*number) + "\">";
                 close = "</a>";
             }
         } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/versification.h"
+#include "platform/parse_int.h"
 #include "refs/parse_refs.h"
 #include "tools/library_builder/sword_keys.h"
 
@@ -24,14 +25,12 @@ const char* const kOsisBooks[66] = {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A chapter or verse: one to four digits, from 1 up.
 bool ParseNumber(std::string_view s, int& value) {
-    if (s.empty() || s.size() > 4) return false;
-    value = 0;
-    for (char c : s) {
-        if (!IsDigit(c)) return false;
-        value = value * 10 + (c - '0');
-    }
-    return value > 0;
+    const std::optional<int> n = s.size() <= 4 ? ParseDigits(s) : std::nullopt;
+    if (!n || *n < 1) return false;
+    value = *n;
+    return true;
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/versification.h"
+#include "platform/parse_int.h"
 
 namespace kvx::library {
 namespace {
@@ -40,14 +41,11 @@ const ChapterStarts& Starts() {
     return starts;
 }
 
+// A chapter or verse of a key: one to six digits.
 bool ParseNumber(std::string_view s, int& value) {
-    if (s.empty() || s.size() > 6) return false;
-    value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    const std::optional<int> n = s.size() <= 6 ? ParseDigits(s) : std::nullopt;
+    if (n) value = *n;
+    return n.has_value();
 }
 
 }  // namespace
