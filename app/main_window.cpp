@@ -265,7 +265,7 @@ void TMain::paintEvent(QPaintEvent* event) {
 void TMain::OnAboutToBlock() {
     // Only work that is waiting is queued: queuing on every idle moment would wake the
     // loop for ever.
-    if (idleQueued_ || (firstIdleDone_ && !StartupState().DefaultLayoutPending)) return;
+    if (shutDown_ || idleQueued_ || (firstIdleDone_ && !StartupState().DefaultLayoutPending)) return;
     idleQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         idleQueued_ = false;
@@ -274,6 +274,9 @@ void TMain::OnAboutToBlock() {
 }
 
 void TMain::OnFirstIdle() {
+    // A close that came first (the session ending during start-up) has saved the
+    // layout; arranging the panels now would throw that file away.
+    if (shutDown_) return;
     TStartupState& state = StartupState();
     if (state.DefaultLayoutPending) {
         state.DefaultLayoutPending = false;
@@ -341,6 +344,12 @@ void TMain::ShutDown() {
 
     if (!state.ExitWithoutLayoutSave) {
         try {
+            // Closed before the first idle moment arranged the panels: arrange them now,
+            // so that the saved layout is the designed one and not Qt's first placement.
+            if (state.DefaultLayoutPending) {
+                state.DefaultLayoutPending = false;
+                ApplyNamedLayout(s.LastSetLayout);
+            }
             SaveLayout(LayoutFile());
         } catch (const std::exception& e) {
             context_.Messages->Show(TMessageKind::Warning, "",
