@@ -4,13 +4,14 @@
 // pointer leaves the link.
 #pragma once
 
-#include <QLabel>
 #include <QPoint>
 #include <QTimer>
 
+#include "views/html_view.h"
+
 namespace kvx {
 
-class THoverPopup : public QLabel {
+class THoverPopup : public THtmlBrowser {
     Q_OBJECT
 public:
     // The pointer must rest this long before the text shows.
@@ -21,7 +22,7 @@ public:
     // Shows html beside the global position after the delay; an empty text hides the
     // pop-up and cancels one that is waiting.
     void ShowLater(const QString& html, const QPoint& globalPos);
-    // Shows it now.
+    // Shows it now, as large as this text needs and no larger.
     void ShowNow(const QString& html, const QPoint& globalPos);
     void Cancel();
     bool Pending() const { return timer_.isActive(); }
@@ -30,6 +31,7 @@ public:
     const QString& ShownText() const { return shownText_; }
 
 private:
+    void FitToText();
     void Place(const QPoint& globalPos);
 
     QTimer timer_;

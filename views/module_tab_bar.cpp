@@ -1,6 +1,7 @@
 // One tab per module above the Bible pane and the book and commentary panes.
 #include "views/module_tab_bar.h"
 
+#include "views/html_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -22,7 +23,7 @@ void TModuleTabBar::SetTabs(const std::vector<TTab>& tabs) {
     while (count() > 0) removeTab(0);
     for (const TTab& tab : tabs) {
         const int index = addTab(AnsiText(tab.Caption));
-        setTabToolTip(index, AnsiText(tab.Hint));
+        setTabToolTip(index, LabelPlainText(AnsiText(tab.Hint)));
         if (!tab.Shown) setTabVisible(index, false);
     }
     quiet_ = false;

@@ -82,10 +82,8 @@ std::string SetBookmarkCaption(int slot) {
 
 // --- THtmlView ---------------------------------------------------------------------
 
-THtmlView::THtmlView(QWidget* parent) : QTextBrowser(parent) {
+THtmlView::THtmlView(QWidget* parent) : THtmlBrowser(parent) {
     setObjectName(QStringLiteral("HTMLView"));
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A scroll bar that comes and goes changes the width and makes every new page be

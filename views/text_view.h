@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QTextBrowser>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 #include "render/passage_page.h"
+#include "views/html_view.h"
 
 class QComboBox;
 
@@ -37,7 +37,7 @@ std::string SetBookmarkCaption(int slot);
 
 // The HTML viewer of a text view: a browser that never follows a link itself and
 // reports the clicks, keys and menus the pane handles.
-class THtmlView : public QTextBrowser {
+class THtmlView : public THtmlBrowser {
     Q_OBJECT
 public:
     explicit THtmlView(QWidget* parent = nullptr);
