@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -91,6 +90,11 @@ THtmlView::THtmlView(QWidget* parent) : THtmlBrowser(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document()->setDocumentMargin(kDocumentMargin);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { emit UserScrolled(); });
+    // Whoever scrolls, the pointer now rests on other text.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+        pointerLink_ = LinkAtPointer();
+        emit TextMoved();
+    });
 }
 
 bool THtmlView::event(QEvent* event) {
@@ -129,7 +133,26 @@ void THtmlView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void THtmlView::mouseMoveEvent(QMouseEvent* event) {
     pointerPos_ = event->position().toPoint();
+    pointerInside_ = true;
     QTextBrowser::mouseMoveEvent(event);
+    UpdatePointerLink();
+}
+
+bool THtmlView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        pointerInside_ = false;
+        UpdatePointerLink();
+    }
+    return THtmlBrowser::viewportEvent(event);
+}
+
+QString THtmlView::LinkAtPointer() const { return pointerInside_ ? anchorAt(pointerPos_) : QString(); }
+
+void THtmlView::UpdatePointerLink() {
+    const QString link = LinkAtPointer();
+    if (link == pointerLink_) return;
+    pointerLink_ = link;
+    emit PointerLinkChanged(link);
 }
 
 void THtmlView::resizeEvent(QResizeEvent* event) {
@@ -155,7 +178,8 @@ TFrameTextView::TFrameTextView(QWidget* parent) : QWidget(parent) {
     setFocusProxy(view_);
 
     connect(view_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url.toString()); });
-    connect(view_, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &TFrameTextView::OnLinkHovered);
+    connect(view_, &THtmlView::PointerLinkChanged, this, &TFrameTextView::HoverLink);
+    connect(view_, &THtmlView::TextMoved, this, &TFrameTextView::OnTextMoved);
     connect(view_, &THtmlView::SearchKeyStep, this, &TFrameTextView::GotoSearchKey);
     connect(view_, &THtmlView::RightClicked, this, &TFrameTextView::OnRightClicked);
     connect(view_, &THtmlView::DoubleClicked, this, &TFrameTextView::OnDoubleClicked);
@@ -256,6 +280,7 @@ void TFrameTextView::LoadPage() {
     source_ = ModuleText(page_.Html, page_.Utf8);
     view_->setHtml(source_);
     IndexAnchors();
+    view_->UpdatePointerLink();
     emit PageShown();
 }
 
@@ -470,14 +495,21 @@ QString TFrameTextView::PopupText(const QString& href) const {
     return AnsiText(hint);
 }
 
-void TFrameTextView::OnLinkHovered(const QUrl& url) {
-    hoveredLink_ = url.toString();
-    MarkHoveredLink(view_->anchorAt(view_->PointerPos()));
-    if (hoveredLink_.isEmpty()) {
+void TFrameTextView::HoverLink(const QString& href) {
+    hoveredLink_ = href;
+    MarkHoveredLink(href);
+    if (href.isEmpty()) {
         popup_->Cancel();
         return;
     }
-    popup_->ShowLater(PopupText(hoveredLink_), QCursor::pos());
+    popup_->ShowLater(PopupText(href), view_->viewport()->mapToGlobal(view_->PointerPos()));
+}
+
+void TFrameTextView::OnTextMoved() {
+    // A pop-up stays beside its link: when the text moves it goes, and the link the
+    // pointer rests on now (if any) has its own after the delay.
+    popup_->Cancel();
+    HoverLink(view_->PointerLink());
 }
 
 void TFrameTextView::MarkHoveredLink(const QString& href) {
@@ -511,6 +543,8 @@ void TFrameTextView::MarkHoveredLink(const QString& href) {
 }
 
 void TFrameTextView::OnRightClicked(const QPoint& pos) {
+    // The context menu takes the pointer; a pop-up would stand over it.
+    popup_->Cancel();
     if (!onVerseRightClick_ || page_.Verses.empty()) return;
     const QTextCursor at = view_->cursorForPosition(pos);
     const int verse = VerseAtPosition(at.position());
