@@ -1,6 +1,8 @@
 // The link pop-up window.
 #include "views/hover_popup.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextDocument>
@@ -8,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "library/settings.h"
+#include "platform/qt/system_colors.h"
+#include "views/view_display.h"
 
 namespace kvx {
 
@@ -26,6 +31,19 @@ const char* const kPageStart =
 const char* const kPageEnd = "</body></html>";
 
 }  // namespace
+
+QFont PopupFont(const std::string& name, int pointSize) {
+    const QString family = AnsiText(name);
+    QFont font;
+    if (family.isEmpty() || (IsBuiltInFontName(name) && !QFontDatabase::hasFamily(family))) {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    } else {
+        font = QApplication::font();
+        font.setFamily(family);
+    }
+    if (pointSize > 0) font.setPointSize(pointSize);
+    return font;
+}
 
 THoverPopup::THoverPopup(QWidget* parent) : THtmlBrowser(parent) {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
@@ -59,9 +77,7 @@ void THoverPopup::ShowNow(const QString& html, const QPoint& globalPos) {
         Cancel();
         return;
     }
-    // The main window gives tooltips the font and colours of the "Popups" settings.
-    setPalette(QToolTip::palette());
-    setFont(QToolTip::font());
+    ApplyLook();
     shownText_ = html;
     setHtml(QLatin1String(kPageStart) + html + QLatin1String(kPageEnd));
     FitToText();
@@ -75,6 +91,19 @@ void THoverPopup::Cancel() {
     pendingText_.clear();
     shownText_.clear();
     hide();
+}
+
+void THoverPopup::ApplyLook() {
+    const TSettings& s = Settings();
+    setFont(PopupFont(s.ToolTipFontName, s.ToolTipFontSize));
+    // The settings' system colours are the desktop's tool-tip colours.
+    const QPalette desktop = QToolTip::palette();
+    const QColor text = ToQColor(s.ToolTipTextColor, desktop);
+    const QColor background = ToQColor(s.ToolTipBGColor, desktop);
+    QPalette look = palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) look.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) look.setColor(role, text);
+    setPalette(look);
 }
 
 void THoverPopup::FitToText() {

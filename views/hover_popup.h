@@ -1,15 +1,23 @@
 // The pop-up text of a link under the pointer: a small tooltip-style window showing
 // HTML (a lexicon article, a commentary's title and verse, a book's entry titles). It
 // comes up after the pointer has rested on the link for a moment and stays until the
-// pointer leaves the link.
+// pointer leaves the link. It wears the "Popups" settings (font and colours), which
+// belong to these pop-ups alone, not to the program's other tool tips.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QTimer>
+#include <string>
 
 #include "views/html_view.h"
 
 namespace kvx {
+
+// The pop-ups' font from the "Popups" settings: the named font at its size; while the
+// name is still a built-in default that is not installed, the desktop's own font at
+// that size instead.
+QFont PopupFont(const std::string& name, int pointSize);
 
 class THoverPopup : public THtmlBrowser {
     Q_OBJECT
@@ -31,6 +39,7 @@ public:
     const QString& ShownText() const { return shownText_; }
 
 private:
+    void ApplyLook();
     void FitToText();
     void Place(const QPoint& globalPos);
 
