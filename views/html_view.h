@@ -18,7 +18,7 @@ public:
     explicit THtmlBrowser(QWidget* parent = nullptr);
 
     // What every resource a page names is: a picture is one transparent pixel, any
-    // other resource an empty text. Nothing is read.
+    // other resource a blank text. Nothing is read.
     QVariant loadResource(int type, const QUrl& name) override;
 };
 

@@ -632,7 +632,8 @@ void TFrameTextView::Print() {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
                            QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> copy(view_->document()->clone());
+    // The copy asks the viewer for its pictures; one of its own would read them from disk.
+    std::unique_ptr<QTextDocument> copy(view_->document()->clone(view_));
     copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     const int pages = std::max(1, copy->pageCount());
     QPrintDialog dialog(&printer, this);

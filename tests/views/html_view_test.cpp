@@ -22,10 +22,13 @@
 #include "modules/resource_module.h"
 #include "modules/resource_module_writer.h"
 #include "platform/qt/message_service.h"
+#include "library/startup_state.h"
 #include "tests/support/fixtures.h"
+#include "tests/views/view_fixtures.h"
 #include "views/hover_popup.h"
 #include "views/module_tab_bar.h"
 #include "views/simple_resource_view.h"
+#include "views/text_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -134,6 +137,31 @@ TEST_F(OutsideThePage, ThePopUpShowsEveryEntryAtOnce) {
     ExpectEveryEntryShownAtOnce(popup, [&](int entry) {
         popup.ShowNow(AnsiText(book_->GetEntryText(entry)), QPoint(50, 50));
     });
+}
+
+TEST_F(OutsideThePage, ABibleVerseNamingAPipeIsShownAndPrintedAtOnce) {
+    TBibleModuleSource source = test::TinyBibleSource("PIPE");
+    source.Verses[0] = "before<img src=\"" + pipe_ + "\">after";
+    const TZBBibleModule bible(test::WriteBible(dir_, source));
+    test::ResetSettings();
+    StartupState().NoPrinter = false;
+    // The print dialog is answered No: the page is laid out for printing before it asks.
+    test::TRecordingHost host;
+    TFrameTextView view;
+    view.SetHost(&host);
+    view.SetBible(&bible);
+    view.SetProperties(Settings().BibleText);
+    view.resize(600, 400);
+    view.show();
+    TPipeRelease release(pipe_);
+    QElapsedTimer clock;
+    clock.start();
+    view.ShowVerses({1, 2}, false, {});
+    view.Viewer()->grab();
+    view.Print();
+    EXPECT_LT(clock.elapsed(), kAtOnceMs);
+    EXPECT_TRUE(view.Viewer()->toPlainText().contains(QStringLiteral("after")));
+    EXPECT_EQ(host.Scripted.Dialogs().size(), 1u);
 }
 
 TEST_F(OutsideThePage, TabHintsAndMessagesAreNeverTakenForHtml) {
