@@ -8,7 +8,6 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <filesystem>
 #include <optional>
 
@@ -192,14 +191,8 @@ bool TMain::RunStartupSequence() {
 
 void TMain::ApplyDisplaySettings() {
     const TSettings& s = Settings();
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, ToQColor(s.ToolTipBGColor, tips));
-    tips.setColor(QPalette::ToolTipText, ToQColor(s.ToolTipTextColor, tips));
-    QToolTip::setPalette(tips);
-    QFont tipFont = QToolTip::font();
-    tipFont.setFamily(QString::fromStdString(AnsiToUtf8(s.ToolTipFontName)));
-    if (s.ToolTipFontSize > 0) tipFont.setPointSize(s.ToolTipFontSize);
-    QToolTip::setFont(tipFont);
+    // The "Popups" font and colours belong to the link pop-ups, which take them from the
+    // settings each time they show; the program's other tool tips keep the desktop's look.
     bookView_->SetDisplay(DisplayOf(s.BookText));
     commentaryView_->SetDisplay(DisplayOf(s.CmtText));
 }

@@ -27,6 +27,8 @@ TSplashWindow::TSplashWindow(const std::string& version, QWidget* parent)
     version_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(version), this);
     version_->setAlignment(Qt::AlignCenter);
     status_ = new QLabel(QStringLiteral("Initializing..."), this);
+    // What is being loaded may name a module; a name is never taken for HTML.
+    status_->setTextFormat(Qt::PlainText);
     status_->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);

@@ -63,6 +63,8 @@ void InitSettingsDefaults(TSettings& settings, const TFontInstalled& fontInstall
     settings.CmtText.MainFont = font;
 }
 
+bool IsBuiltInFontName(std::string_view name) { return name == "Verdana" || name == "Arial" || name == "Tahoma"; }
+
 namespace {
 
 constexpr const char* kReferenceSetsSection = "Reference Sets";

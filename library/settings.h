@@ -187,6 +187,11 @@ using TFontInstalled = std::function<bool(std::string_view name)>;
 // installed and "Arial" otherwise (also without fontInstalled).
 void InitSettingsDefaults(TSettings& settings, const TFontInstalled& fontInstalled);
 
+// Whether a font name is one the built-in defaults give ("Verdana", "Arial", "Tahoma"):
+// Windows fonts that a Linux desktop seldom has. Where such a name is not installed the
+// desktop's own font stands in for it.
+bool IsBuiltInFontName(std::string_view name);
+
 // Reads every key the store writes over the current values. A missing file, section or
 // key, or a value that cannot be read, leaves the current value; reading never fails.
 void LoadSettings(TSettings& settings, const TProfileFile& file);

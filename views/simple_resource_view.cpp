@@ -1,8 +1,6 @@
 // The entry pane of the book and commentary panels.
 #include "views/simple_resource_view.h"
 
-#include <QTextBrowser>
-
 #include "views/view_display.h"
 
 namespace kvx {
