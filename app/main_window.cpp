@@ -8,7 +8,6 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <filesystem>
 #include <optional>
 
@@ -198,14 +197,8 @@ bool TMain::RunStartupSequence() {
 
 void TMain::ApplyDisplaySettings() {
     const TSettings& s = Settings();
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, ToQColor(s.ToolTipBGColor, tips));
-    tips.setColor(QPalette::ToolTipText, ToQColor(s.ToolTipTextColor, tips));
-    QToolTip::setPalette(tips);
-    QFont tipFont = QToolTip::font();
-    tipFont.setFamily(QString::fromStdString(AnsiToUtf8(s.ToolTipFontName)));
-    if (s.ToolTipFontSize > 0) tipFont.setPointSize(s.ToolTipFontSize);
-    QToolTip::setFont(tipFont);
+    // The "Popups" font and colours belong to the link pop-ups, which take them from the
+    // settings each time they show; the program's other tool tips keep the desktop's look.
     bookView_->SetDisplay(DisplayOf(s.BookText));
     commentaryView_->SetDisplay(DisplayOf(s.CmtText));
 }
@@ -277,7 +270,7 @@ void TMain::paintEvent(QPaintEvent* event) {
 void TMain::OnAboutToBlock() {
     // Only work that is waiting is queued: queuing on every idle moment would wake the
     // loop for ever.
-    if (idleQueued_ || (firstIdleDone_ && !StartupState().DefaultLayoutPending)) return;
+    if (shutDown_ || idleQueued_ || (firstIdleDone_ && !StartupState().DefaultLayoutPending)) return;
     idleQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         idleQueued_ = false;
@@ -286,6 +279,9 @@ void TMain::OnAboutToBlock() {
 }
 
 void TMain::OnFirstIdle() {
+    // A close that came first (the session ending during start-up) has saved the
+    // layout; arranging the panels now would throw that file away.
+    if (shutDown_) return;
     TStartupState& state = StartupState();
     if (state.DefaultLayoutPending) {
         state.DefaultLayoutPending = false;
@@ -353,6 +349,12 @@ void TMain::ShutDown() {
 
     if (!state.ExitWithoutLayoutSave) {
         try {
+            // Closed before the first idle moment arranged the panels: arrange them now,
+            // so that the saved layout is the designed one and not Qt's first placement.
+            if (state.DefaultLayoutPending) {
+                state.DefaultLayoutPending = false;
+                ApplyNamedLayout(s.LastSetLayout);
+            }
             SaveLayout(LayoutFile());
         } catch (const std::exception& e) {
             context_.Messages->Show(TMessageKind::Warning, "",

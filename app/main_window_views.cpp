@@ -13,6 +13,7 @@
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/message_service.h"
+#include "render/export_procs.h"
 #include "views/bible_view.h"
 #include "views/simple_resource_view.h"
 #include "views/view_display.h"
@@ -54,7 +55,10 @@ void TMain::ShowBibleVerse(int verse, bool selectLabel) {
 void TMain::ShowModuleInformation(const TZBBibleModule& bible) {
     const std::string caption = Format("[%s] %s", bible.Abbreviation().c_str(), bible.ModuleName().c_str());
     const std::string& info = bible.InfoText().empty() ? std::string(kNoDetails) : bible.InfoText();
-    Messages().Show(TMessageKind::Information, AnsiToUtf8(caption), AnsiToUtf8(info));
+    // The information is HTML from the module; a message box shows it as its text.
+    const std::string plain = ReplaceAll(ConvertEntryText(info, true, false, true), "\r\n", "\n");
+    const std::string text(TrimBlanks(PlainTextToUtf8(plain)));
+    Messages().Show(TMessageKind::Information, AnsiToUtf8(caption), text);
 }
 
 void TMain::ShowCommentaryEntry(int index, int entry) {

@@ -43,6 +43,8 @@ TSplashWindow::TSplashWindow(const std::string& version, int showAfterMs, QWidge
     version_->setAlignment(Qt::AlignCenter);
     status_ = new QLabel(QStringLiteral("Initializing..."), this);
     status_->setObjectName(QStringLiteral("Status"));
+    // What is being loaded may name a module; a name is never taken for HTML.
+    status_->setTextFormat(Qt::PlainText);
     status_->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);

@@ -39,6 +39,23 @@ std::string FontTags(std::string_view text) {
     return ReplaceText(out, "</zbhebrew>", "</font>");
 }
 
+// Unicode's right-to-left isolate and the pop that ends it.
+constexpr const char* kRightToLeftIsolate = "&#8295;";
+constexpr const char* kPopIsolate = "&#8297;";
+
+// The Greek and Hebrew of a lexicon article: larger than the text, since the Greek
+// font draws its small letters two sizes smaller than the text font at the same size
+// and the Hebrew one about one size; and the Hebrew isolated, so that it runs right to
+// left inside the article's left-to-right lines without reordering what stands around it.
+std::string ArticleFontTags(std::string_view text) {
+    const std::string greek = std::string("<font face=\"") + GreekFontName + "\" size=\"+2\">";
+    const std::string hebrew = std::string("<font face=\"") + HebrewFontName + "\" size=\"+1\">" + kRightToLeftIsolate;
+    std::string out = ReplaceText(text, "<zbgreek>", greek);
+    out = ReplaceText(out, "<zbhebrew>", hebrew);
+    out = ReplaceText(out, "</zbgreek>", "</font>");
+    return ReplaceText(out, "</zbhebrew>", std::string(kPopIsolate) + "</font>");
+}
+
 // Source line breaks count as spaces, as in HTML; blank lines vanish.
 std::string JoinLines(std::string_view text) {
     if (text.empty()) return {};
@@ -126,9 +143,15 @@ std::string StrongsArticle(std::string_view key, TZBDictionaryModule* hebrewLexi
         n = n * 10 + (c - '0');
     }
     const char* language = hebrew ? "Hebrew" : "Greek";
-    const std::string heading = Format("<p><b>Strong's %s Definition #%d</b></font></p>", language, n);
+    // The article's lines are English with Greek or Hebrew in them: left to right,
+    // also where a line begins with a Hebrew headword. The body follows the heading
+    // without a blank line.
+    auto article = [&](const std::string& body) {
+        return Format("<div dir=\"ltr\"><p><b>Strong's %s Definition #%d</b></font></p>", language, n) + body +
+               "</div>";
+    };
     TZBDictionaryModule* lexicon = hebrew ? hebrewLexicon : greekLexicon;
-    if (!lexicon) return heading + "<br>" + Format("<p><b>%s lexicon not loaded.</b></p>", language);
+    if (!lexicon) return article(Format("<p><b>%s lexicon not loaded.</b></p>", language));
     // A number the lexicon has no entry for, or whose entry cannot be read, must not
     // break the pop-up that asked for it.
     std::string body;
@@ -136,8 +159,8 @@ std::string StrongsArticle(std::string_view key, TZBDictionaryModule* hebrewLexi
         if (n < 1 || n > lexicon->EntryCount()) throw Exception("no entry");
         body = lexicon->GetEntryText(n - 1);
     } catch (const Exception&) {
-        return heading + "<br>" + Format("<p>No entry for %s number %d in %s.</p>", language, n,
-                                         lexicon->Abbreviation().c_str());
+        return article(
+            Format("<p>No entry for %s number %d in %s.</p>", language, n, lexicon->Abbreviation().c_str()));
     }
     size_t end = body.find("</body>");
     if (end != std::string::npos) body.resize(end);
@@ -147,11 +170,11 @@ std::string StrongsArticle(std::string_view key, TZBDictionaryModule* hebrewLexi
         size_t at = body.find(tail);
         if (at != std::string::npos) body.resize(at);
     }
-    body = FontTags(body);
+    body = ArticleFontTags(body);
     // Stored entries end with a line break, which would hide a trailing empty paragraph.
     while (!body.empty() && (body.back() == '\r' || body.back() == '\n' || body.back() == ' ')) body.pop_back();
     if (body.size() >= 3 && AnsiSameText(std::string_view(body).substr(body.size() - 3), "<p>")) body.resize(body.size() - 3);
-    return heading + "<br>" + body;
+    return article(body);
 }
 
 std::string LexiconPlainText(std::string_view article) {

@@ -18,7 +18,8 @@ extern const char* const HebrewFontName;
 std::string ConvertEntryText(std::string_view text, bool paragraphBreaks, bool convertLinks, bool plainText);
 
 // The lexicon article of a Strong's key such as "H7225" or "g26", as the pop-ups show
-// it: entry n-1 of the Hebrew or Greek lexicon (either may be absent) under a heading.
+// it: entry n-1 of the Hebrew or Greek lexicon (either may be absent) under a heading,
+// in left-to-right lines with its Greek or Hebrew a size larger than the text.
 std::string StrongsArticle(std::string_view key, TZBDictionaryModule* hebrewLexicon,
                            TZBDictionaryModule* greekLexicon);
 

@@ -1,13 +1,18 @@
 // The link pop-up window.
 #include "views/hover_popup.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
-#include <QGuiApplication>
-#include <QTextDocument>
-#include <QScreen>
-#include <QToolTip>
+#include "library/settings.h"
+#include "platform/qt/system_colors.h"
+#include "views/view_display.h"
 
 namespace kvx {
 
@@ -18,20 +23,40 @@ namespace {
 constexpr int kMaxWidth = 460;
 // Away from the pointer, so that the pop-up never covers the link it belongs to.
 constexpr int kPointerOffset = 16;
+constexpr int kTextMargin = 6;
+
+// Articles are written as paragraphs; a pop-up wants them close together.
+const char* const kPageStart =
+    "<html><head><style>p { margin-top: 0px; margin-bottom: 4px; }</style></head><body>";
+const char* const kPageEnd = "</body></html>";
 
 }  // namespace
 
-THoverPopup::THoverPopup(QWidget* parent) : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
+QFont PopupFont(const std::string& name, int pointSize) {
+    const QString family = AnsiText(name);
+    QFont font;
+    if (family.isEmpty() || (IsBuiltInFontName(name) && !QFontDatabase::hasFamily(family))) {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    } else {
+        font = QApplication::font();
+        font.setFamily(family);
+    }
+    if (pointSize > 0) font.setPointSize(pointSize);
+    return font;
+}
+
+THoverPopup::THoverPopup(QWidget* parent) : THtmlBrowser(parent) {
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("HoverPopup"));
-    setTextFormat(Qt::RichText);
-    setWordWrap(true);
-    setMargin(6);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    // The main window gives tooltips the font and colours of the "Popups" settings.
-    setPalette(QToolTip::palette());
-    setFont(QToolTip::font());
-    setAutoFillBackground(true);
+    document()->setDocumentMargin(kTextMargin);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { ShowNow(pendingText_, pendingPos_); });
 }
@@ -52,20 +77,10 @@ void THoverPopup::ShowNow(const QString& html, const QPoint& globalPos) {
         Cancel();
         return;
     }
-    setPalette(QToolTip::palette());
-    setFont(QToolTip::font());
+    ApplyLook();
     shownText_ = html;
-    // Articles are written as paragraphs; a pop-up wants them close together.
-    setText(QStringLiteral("<html><head><style>p { margin-top: 0px; margin-bottom: 4px; }</style></head><body>") +
-            html + QStringLiteral("</body></html>"));
-    // As wide as the text needs up to the limit; then as high as it wraps to.
-    QTextDocument measure;
-    measure.setDefaultFont(font());
-    measure.setHtml(text());
-    measure.setTextWidth(kMaxWidth);
-    const int frame = 2 * (margin() + frameWidth()) + 2;
-    setFixedWidth(std::min(kMaxWidth, static_cast<int>(std::ceil(measure.idealWidth()))) + frame);
-    setFixedHeight(heightForWidth(width()));
+    setHtml(QLatin1String(kPageStart) + html + QLatin1String(kPageEnd));
+    FitToText();
     Place(globalPos);
     show();
     raise();
@@ -76,6 +91,31 @@ void THoverPopup::Cancel() {
     pendingText_.clear();
     shownText_.clear();
     hide();
+}
+
+void THoverPopup::ApplyLook() {
+    const TSettings& s = Settings();
+    setFont(PopupFont(s.ToolTipFontName, s.ToolTipFontSize));
+    // The settings' system colours are the desktop's tool-tip colours.
+    const QPalette desktop = QToolTip::palette();
+    const QColor text = ToQColor(s.ToolTipTextColor, desktop);
+    const QColor background = ToQColor(s.ToolTipBGColor, desktop);
+    QPalette look = palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) look.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) look.setColor(role, text);
+    setPalette(look);
+}
+
+void THoverPopup::FitToText() {
+    // As wide as the text needs up to the limit, then as high as it wraps to; measured
+    // afresh for every text, so a short one never keeps a long one's size.
+    QTextDocument* text = document();
+    text->setTextWidth(kMaxWidth);
+    const int width = static_cast<int>(std::ceil(std::min<qreal>(kMaxWidth, text->idealWidth())));
+    text->setTextWidth(width);
+    const int height = static_cast<int>(std::ceil(text->size().height()));
+    const int frame = 2 * frameWidth();
+    setFixedSize(width + frame, height + frame);
 }
 
 void THoverPopup::Place(const QPoint& globalPos) {

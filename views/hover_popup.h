@@ -1,16 +1,25 @@
 // The pop-up text of a link under the pointer: a small tooltip-style window showing
 // HTML (a lexicon article, a commentary's title and verse, a book's entry titles). It
 // comes up after the pointer has rested on the link for a moment and stays until the
-// pointer leaves the link.
+// pointer leaves the link. It wears the "Popups" settings (font and colours), which
+// belong to these pop-ups alone, not to the program's other tool tips.
 #pragma once
 
-#include <QLabel>
+#include <QFont>
 #include <QPoint>
 #include <QTimer>
+#include <string>
+
+#include "views/html_view.h"
 
 namespace kvx {
 
-class THoverPopup : public QLabel {
+// The pop-ups' font from the "Popups" settings: the named font at its size; while the
+// name is still a built-in default that is not installed, the desktop's own font at
+// that size instead.
+QFont PopupFont(const std::string& name, int pointSize);
+
+class THoverPopup : public THtmlBrowser {
     Q_OBJECT
 public:
     // The pointer must rest this long before the text shows.
@@ -21,7 +30,7 @@ public:
     // Shows html beside the global position after the delay; an empty text hides the
     // pop-up and cancels one that is waiting.
     void ShowLater(const QString& html, const QPoint& globalPos);
-    // Shows it now.
+    // Shows it now, as large as this text needs and no larger.
     void ShowNow(const QString& html, const QPoint& globalPos);
     void Cancel();
     bool Pending() const { return timer_.isActive(); }
@@ -30,6 +39,8 @@ public:
     const QString& ShownText() const { return shownText_; }
 
 private:
+    void ApplyLook();
+    void FitToText();
     void Place(const QPoint& globalPos);
 
     QTimer timer_;

@@ -10,6 +10,7 @@
 
 #include "library/settings.h"
 #include "platform/qt/system_colors.h"
+#include "views/html_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -44,7 +45,7 @@ void TModuleTabBar::SetTabs(const std::vector<TTab>& tabs) {
     ApplyAppearance();
     for (const TTab& tab : tabs) {
         const int index = addTab(AnsiText(tab.Caption));
-        setTabToolTip(index, AnsiText(tab.Hint));
+        setTabToolTip(index, LabelPlainText(AnsiText(tab.Hint)));
         if (!tab.Shown) setTabVisible(index, false);
     }
     quiet_ = false;

@@ -2,7 +2,6 @@
 #include "views/simple_resource_view.h"
 
 #include <QEvent>
-#include <QTextBrowser>
 
 #include "views/view_display.h"
 

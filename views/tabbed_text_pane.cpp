@@ -1,15 +1,13 @@
 // Module tabs above a read-only text.
 #include "views/tabbed_text_pane.h"
 
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace kvx {
 
 TTabbedTextPane::TTabbedTextPane(QWidget* parent) : QWidget(parent) {
     tabs_ = new TModuleTabBar(this);
-    text_ = new QTextBrowser(this);
-    text_->setOpenLinks(false);
+    text_ = new THtmlBrowser(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

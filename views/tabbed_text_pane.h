@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "views/html_view.h"
 #include "views/module_tab_bar.h"
 #include "views/view_display.h"
-
-class QTextBrowser;
 
 namespace kvx {
 
@@ -28,7 +27,7 @@ public:
     // A position the text cannot reach yet is applied once it has been laid out.
     void SetScrollPosition(int position);
     void SetDisplay(const TViewDisplay& display);
-    QTextBrowser* Text() const { return text_; }
+    THtmlBrowser* Text() const { return text_; }
 
 protected:
     using TTab = TModuleTabBar::TTab;
@@ -44,7 +43,7 @@ protected:
 
 private:
     TModuleTabBar* tabs_;
-    QTextBrowser* text_;
+    THtmlBrowser* text_;
 };
 
 }  // namespace kvx

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -103,10 +102,8 @@ std::string SetBookmarkCaption(int slot) {
 
 // --- THtmlView ---------------------------------------------------------------------
 
-THtmlView::THtmlView(QWidget* parent) : QTextBrowser(parent) {
+THtmlView::THtmlView(QWidget* parent) : THtmlBrowser(parent) {
     setObjectName(QStringLiteral("HTMLView"));
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A scroll bar that comes and goes changes the width and makes every new page be
@@ -117,6 +114,11 @@ THtmlView::THtmlView(QWidget* parent) : QTextBrowser(parent) {
     // need no mouse.
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { emit UserScrolled(); });
+    // Whoever scrolls, the pointer now rests on other text.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+        pointerLink_ = LinkAtPointer();
+        emit TextMoved();
+    });
 }
 
 bool THtmlView::event(QEvent* event) {
@@ -177,7 +179,26 @@ void THtmlView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void THtmlView::mouseMoveEvent(QMouseEvent* event) {
     pointerPos_ = event->position().toPoint();
+    pointerInside_ = true;
     QTextBrowser::mouseMoveEvent(event);
+    UpdatePointerLink();
+}
+
+bool THtmlView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        pointerInside_ = false;
+        UpdatePointerLink();
+    }
+    return THtmlBrowser::viewportEvent(event);
+}
+
+QString THtmlView::LinkAtPointer() const { return pointerInside_ ? anchorAt(pointerPos_) : QString(); }
+
+void THtmlView::UpdatePointerLink() {
+    const QString link = LinkAtPointer();
+    if (link == pointerLink_) return;
+    pointerLink_ = link;
+    emit PointerLinkChanged(link);
 }
 
 void THtmlView::resizeEvent(QResizeEvent* event) {
@@ -203,7 +224,8 @@ TFrameTextView::TFrameTextView(QWidget* parent) : QWidget(parent) {
     setFocusProxy(view_);
 
     connect(view_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url.toString()); });
-    connect(view_, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &TFrameTextView::OnLinkHovered);
+    connect(view_, &THtmlView::PointerLinkChanged, this, &TFrameTextView::HoverLink);
+    connect(view_, &THtmlView::TextMoved, this, &TFrameTextView::OnTextMoved);
     connect(view_, &THtmlView::SearchKeyStep, this, &TFrameTextView::GotoSearchKey);
     connect(view_, &THtmlView::RightClicked, this, &TFrameTextView::OnRightClicked);
     connect(view_, &THtmlView::MenuKeyPressed, this, &TFrameTextView::OnMenuKey);
@@ -323,6 +345,7 @@ void TFrameTextView::LoadPage() {
     source_ = ModuleText(page_.Html, page_.Utf8);
     view_->setHtml(source_);
     IndexAnchors();
+    view_->UpdatePointerLink();
     emit PageShown();
 }
 
@@ -537,14 +560,21 @@ QString TFrameTextView::PopupText(const QString& href) const {
     return AnsiText(hint);
 }
 
-void TFrameTextView::OnLinkHovered(const QUrl& url) {
-    hoveredLink_ = url.toString();
-    MarkHoveredLink(view_->anchorAt(view_->PointerPos()));
-    if (hoveredLink_.isEmpty()) {
+void TFrameTextView::HoverLink(const QString& href) {
+    hoveredLink_ = href;
+    MarkHoveredLink(href);
+    if (href.isEmpty()) {
         popup_->Cancel();
         return;
     }
-    popup_->ShowLater(PopupText(hoveredLink_), QCursor::pos());
+    popup_->ShowLater(PopupText(href), view_->viewport()->mapToGlobal(view_->PointerPos()));
+}
+
+void TFrameTextView::OnTextMoved() {
+    // A pop-up stays beside its link: when the text moves it goes, and the link the
+    // pointer rests on now (if any) has its own after the delay.
+    popup_->Cancel();
+    HoverLink(view_->PointerLink());
 }
 
 void TFrameTextView::MarkHoveredLink(const QString& href) {
@@ -579,6 +609,8 @@ void TFrameTextView::MarkHoveredLink(const QString& href) {
 }
 
 void TFrameTextView::OnRightClicked(const QPoint& pos) {
+    // The context menu takes the pointer; a pop-up would stand over it.
+    popup_->Cancel();
     if (!onVerseRightClick_ || page_.Verses.empty()) return;
     menuPosition_ = view_->viewport()->mapToGlobal(pos);
     const QTextCursor at = view_->cursorForPosition(pos);
@@ -702,7 +734,8 @@ void TFrameTextView::Print() {
     }
     printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
                            QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> copy(view_->document()->clone());
+    // The copy asks the viewer for its pictures; one of its own would read them from disk.
+    std::unique_ptr<QTextDocument> copy(view_->document()->clone(view_));
     copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     const int pages = std::max(1, copy->pageCount());
     QPrintDialog dialog(&printer, this);

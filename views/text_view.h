@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QTextBrowser>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "modules/resource_module.h"
 #include "modules/strongs_data.h"
 #include "render/passage_page.h"
+#include "views/html_view.h"
 
 class QComboBox;
 
@@ -37,12 +37,17 @@ std::string SetBookmarkCaption(int slot);
 
 // The HTML viewer of a text view: a browser that never follows a link itself and
 // reports the clicks, keys and menus the pane handles.
-class THtmlView : public QTextBrowser {
+class THtmlView : public THtmlBrowser {
     Q_OBJECT
 public:
     explicit THtmlView(QWidget* parent = nullptr);
     // Where the pointer last moved over the text, in the viewport.
     QPoint PointerPos() const { return pointerPos_; }
+    // The link under the pointer; empty over plain text and while the pointer is
+    // outside the text.
+    const QString& PointerLink() const { return pointerLink_; }
+    // Looks again which link is under the pointer (after a new page), reporting a change.
+    void UpdatePointerLink();
 
 signals:
     void SearchKeyStep(bool forward);
@@ -53,6 +58,11 @@ signals:
     void Resized();
     // The user moved the text (keys, wheel or scroll bar) rather than the program.
     void UserScrolled();
+    // The pointer came onto another link or off every link, also by leaving the text.
+    void PointerLinkChanged(const QString& href);
+    // The text moved under the pointer (scrolled by anyone); PointerLink is already
+    // the link it now rests on.
+    void TextMoved();
 
 protected:
     bool event(QEvent* event) override;
@@ -61,11 +71,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    QString LinkAtPointer() const;
+
     QPoint pointerPos_;
+    bool pointerInside_ = false;
+    QString pointerLink_;
 };
 
 class TFrameTextView : public QWidget {
@@ -172,7 +187,9 @@ private:
     int DocumentY(int position) const;
     void ScrollToPosition(int position);
     void ApplyPin();
-    void OnLinkHovered(const QUrl& url);
+    // The pointer rests on a link (empty: on none): its pop-up comes after the delay.
+    void HoverLink(const QString& href);
+    void OnTextMoved();
     // The link under the pointer drawn in the hover colour, or none.
     void MarkHoveredLink(const QString& href);
     void OnRightClicked(const QPoint& pos);

@@ -36,12 +36,16 @@ const char* KindName(TMessageKind kind) {
 
 void TDialogMessageService::Show(TMessageKind kind, const std::string& caption, const std::string& text) {
     QMessageBox box(IconFor(kind), CaptionOr(caption), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    // Messages name files and modules; Qt would take a text that begins like HTML for
+    // HTML and load the pictures it names.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool TDialogMessageService::Ask(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Question, CaptionOr(caption), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -422,6 +422,21 @@ TEST(MainWindow, ExitWithoutSavingLayoutLeavesTheNamedLayoutForTheNextStart) {
     EXPECT_LT(run.Main().ResultsPanel()->geometry().x(), run.Main().BiblePanel()->geometry().x());
 }
 
+TEST(MainWindow, AClosedBeforeTheFirstIdleMomentSavesTheDesignedLayoutAndKeepsIt) {
+    // The session may end while the program is still starting: the close comes before
+    // the first idle moment that arranges the panels.
+    TInstallation install;
+    install.Full();
+    test::SkipWelcome(install);
+    TProgramRun run(install);
+    ASSERT_TRUE(StartupState().DefaultLayoutPending);
+    run.Main().show();
+    run.Close();
+    TProgramRun::Spin(100);  // an idle moment after the close must not undo it
+    EXPECT_FALSE(StartupState().DefaultLayoutPending);
+    EXPECT_TRUE(FileExists(install.SettingsFolder() + "LastLayout"));
+}
+
 TEST(MainWindow, TheUpdateReminderAndTheWelcomeWindowAnswerTheirButtons) {
     using namespace std::chrono;
     {

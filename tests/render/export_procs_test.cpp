@@ -56,6 +56,7 @@ TEST(PlainTextToUtf8, DecodesNumericReferences) {
 
 #include "modules/resource_module.h"
 #include "modules/resource_module_writer.h"
+#include "platform/exception.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {
@@ -83,23 +84,40 @@ protected:
 };
 
 TEST_F(StrongsArticleTest, KeysAndBodies) {
-    const std::string heading = "<p><b>Strong's Greek Definition #1</b></font></p><br>";
+    // The article's lines run left to right and the body follows the heading directly.
+    auto article = [](const char* language, int n, const std::string& body) {
+        return Format("<div dir=\"ltr\"><p><b>Strong's %s Definition #%d</b></font></p>", language, n) + body +
+               "</div>";
+    };
+    const std::string greekFont = std::string("<font face=\"") + GreekFontName + "\" size=\"+2\">";
     EXPECT_EQ(StrongsArticle("g1", nullptr, greek_.get()),
-              heading + "\n<p><font face=\"" + GreekFontName + "\">&#913;</font> A</p><p>first letter.");
+              article("Greek", 1, "\n<p>" + greekFont + "&#913;</font> A</p><p>first letter."));
     // Only characters 2 to 5 count: "G00002" is number 0.
     EXPECT_EQ(StrongsArticle("G00002", nullptr, greek_.get()),
-              "<p><b>Strong's Greek Definition #0</b></font></p><br><p>No entry for Greek number 0 in StrGrk.</p>");
-    EXPECT_EQ(StrongsArticle("G2", nullptr, greek_.get()),
-              "<p><b>Strong's Greek Definition #2</b></font></p><br><p>second</p>");
+              article("Greek", 0, "<p>No entry for Greek number 0 in StrGrk.</p>"));
+    EXPECT_EQ(StrongsArticle("G2", nullptr, greek_.get()), article("Greek", 2, "<p>second</p>"));
     for (const char* bad : {"H", "X12", "G1a", ""}) EXPECT_EQ(StrongsArticle(bad, nullptr, greek_.get()), std::string("Undefined ") + bad);
-    EXPECT_EQ(StrongsArticle("g3056", nullptr, nullptr),
-              "<p><b>Strong's Greek Definition #3056</b></font></p><br><p><b>Greek lexicon not loaded.</b></p>");
+    EXPECT_EQ(StrongsArticle("g3056", nullptr, nullptr), article("Greek", 3056, "<p><b>Greek lexicon not loaded.</b></p>"));
     EXPECT_EQ(StrongsArticle("H123456", nullptr, nullptr),
-              "<p><b>Strong's Hebrew Definition #1234</b></font></p><br><p><b>Hebrew lexicon not loaded.</b></p>");
+              article("Hebrew", 1234, "<p><b>Hebrew lexicon not loaded.</b></p>"));
     // Numbers past the lexicon and empty entries give a short article, never an error.
     EXPECT_EQ(StrongsArticle("G9999", nullptr, greek_.get()),
-              "<p><b>Strong's Greek Definition #9999</b></font></p><br><p>No entry for Greek number 9999 in StrGrk.</p>");
-    EXPECT_EQ(StrongsArticle("G3", nullptr, greek_.get()), "<p><b>Strong's Greek Definition #3</b></font></p><br>");
+              article("Greek", 9999, "<p>No entry for Greek number 9999 in StrGrk.</p>"));
+    EXPECT_EQ(StrongsArticle("G3", nullptr, greek_.get()), article("Greek", 3, ""));
+}
+
+TEST_F(StrongsArticleTest, AHebrewHeadwordIsIsolatedInsideTheEnglishLine) {
+    TResourceModuleSource source;
+    source.ModuleName = "Strong's Hebrew";
+    source.Abbreviation = source.ModuleCode = "StrHeb";
+    source.Entries = {{"00001", std::vector<std::string>{
+                                    "<p><zbhebrew>&#1488;&#1489;</zbhebrew> <b>'\xe2" "b</b> <i>awb</i></p><p>father</p>"}}};
+    WriteResourceModule(source, *bible_, dir_.Path());
+    TZBDictionaryModule hebrew(dir_.File("StrHeb.zb5book"));
+    // Right-to-left isolate before the word, its pop after it.
+    EXPECT_EQ(StrongsArticle("H1", &hebrew, nullptr),
+              std::string("<div dir=\"ltr\"><p><b>Strong's Hebrew Definition #1</b></font></p><p><font face=\"") +
+                  HebrewFontName + "\" size=\"+1\">&#8295;&#1488;&#1489;&#8297;</font> <b>'\xe2" "b</b> <i>awb</i></p><p>father</p></div>");
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(DefaultLibrary, StrongsDataAndLexicons) {
 
     const std::string love = StrongsArticle("G26", &hebrew, &greek);
     EXPECT_NE(love.find("love, i.e. affection or benevolence"), std::string::npos) << love;
-    EXPECT_NE(love.find(std::string("<font face=\"") + GreekFontName + "\">&#7936;&#947;&#940;&#960;&#951;</font>"),
+    EXPECT_NE(love.find(std::string("<font face=\"") + GreekFontName + "\" size=\"+2\">&#7936;&#947;&#940;&#960;&#951;</font>"),
               std::string::npos)
         << love;
     EXPECT_EQ(love.find("See Greek"), std::string::npos);
@@ -254,7 +254,7 @@ TEST_F(DefaultLibrary, StrongsDataAndLexicons) {
     for (size_t at = genesis.find('\x02'); at != std::string::npos; at = genesis.find('\x02', at + 1), ++markers) {
         const int n = std::stoi(genesis.substr(at + 1, kStrongsMarkerDigits));
         const std::string article = StrongsArticle("H" + std::to_string(n), &hebrew, &greek);
-        EXPECT_NE(article.find(std::string("<font face=\"") + HebrewFontName + "\">"), std::string::npos) << n;
+        EXPECT_NE(article.find(std::string("<font face=\"") + HebrewFontName + "\" size=\"+1\">"), std::string::npos) << n;
         EXPECT_EQ(article.find("No entry"), std::string::npos) << n;
     }
     EXPECT_EQ(markers, 6);

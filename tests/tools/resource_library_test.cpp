@@ -291,9 +291,9 @@ TEST(LexiconConversion, GreekArticlesStubsAndFaultsOfTheSource) {
     ASSERT_EQ(book.EntryCount(), 5624);
     EXPECT_EQ(book.EntryTitles()[1], "G00002");
     const std::string article = StrongsArticle("G2", nullptr, &book);
-    EXPECT_NE(article.find(std::string("<font face=\"") + GreekFontName + "\">&#7944;"), std::string::npos) << article;
+    EXPECT_NE(article.find(std::string("<font face=\"") + GreekFontName + "\" size=\"+2\">&#7944;"), std::string::npos) << article;
     EXPECT_EQ(article.find("See "), article.find("See also")) << article;
-    EXPECT_TRUE(article.ends_with("See also G25 and G25.</p>\r\n")) << article;
+    EXPECT_TRUE(article.ends_with("See also G25 and G25.</p>\r\n</div>")) << article;
     const std::string plain = LexiconPlainText(book.GetEntryText(1));
     EXPECT_TRUE(plain.starts_with("Aar&#7763;n ah-ar-ohn'")) << plain;
     EXPECT_TRUE(plain.ends_with("See also G25 and G25.")) << plain;

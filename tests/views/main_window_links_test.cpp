@@ -172,7 +172,7 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     main.ShowModuleInformation(*bible.CurrentBible());
     ASSERT_FALSE(run.Messages.Messages().empty());
     EXPECT_EQ(run.Messages.Messages().back().Caption, "[KJVSL] King James Version with Strong's Links");
-    EXPECT_EQ(run.Messages.Messages().back().Text, "<p>A test module.</p>");
+    EXPECT_EQ(run.Messages.Messages().back().Text, "A test module.");
     run.Close();
 }
 

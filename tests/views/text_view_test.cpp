@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "library/startup_state.h"
@@ -306,6 +307,84 @@ TEST_F(TextViewTest, RestingOnALinkShowsItsPopUpUntilThePointerLeaves) {
     QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), 2000);
     EXPECT_FALSE(popup.Pending());
     EXPECT_TRUE(Viewer().extraSelections().isEmpty());
+}
+
+TEST_F(TextViewTest, ThePopUpGoesWhenThePointerLeavesTheTextOrAMenuOpens) {
+    ShowGenesis1();
+    THoverPopup& popup = *view_->Popup();
+    const QPoint onTsk = PointAt(Find(QStringLiteral("TSK")) + 1);
+    QTest::mouseMove(Viewer().viewport(), onTsk);
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isVisible(), 2000);
+    // Off the pane straight from the link.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Viewer().viewport(), &leave);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.Pending());
+    EXPECT_TRUE(Viewer().extraSelections().isEmpty());
+    // Back onto the same link, it comes again; a context menu sends it away, also
+    // while it is still waiting to show.
+    view_->SetOnVerseRightClick([](const std::string&, const std::string&, int, const std::string&, const std::string&) {});
+    QTest::mouseMove(Viewer().viewport(), onTsk + QPoint(1, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isVisible(), 2000);
+    for (bool shown : {true, false}) {
+        if (!shown) {
+            QApplication::sendEvent(Viewer().viewport(), &leave);
+            QTest::mouseMove(Viewer().viewport(), onTsk);
+            ASSERT_TRUE(popup.Pending());
+        }
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, onTsk, Viewer().viewport()->mapToGlobal(onTsk));
+        QApplication::sendEvent(Viewer().viewport(), &menu);
+        EXPECT_FALSE(popup.isVisible()) << shown;
+        EXPECT_FALSE(popup.Pending()) << shown;
+    }
+}
+
+TEST_F(TextViewTest, ScrollingHidesThePopUpAndTheWheelShowsTheLinkNowUnderThePointer) {
+    // Rows of Genesis 1:1 and John 3:16 by turns, each with its TSK link.
+    TVerseList verses;
+    for (int i = 0; i < 40; ++i) verses.push_back(static_cast<uint16_t>(i % 2 ? Verse(kJohn, 3, 16) : Verse(kGenesis, 1, 1)));
+    view_->ShowVerses(verses, false, {});
+    THoverPopup& popup = *view_->Popup();
+    QScrollBar& bar = *Viewer().verticalScrollBar();
+    auto linkAt = [this](int position) {
+        QTextCursor probe(Viewer().document());
+        probe.setPosition(position + 1);
+        return probe.charFormat().anchorHref();
+    };
+
+    // Any scroll while a pop-up shows takes it away at once.
+    const int first = Find(QStringLiteral("TSK"));
+    QTest::mouseMove(Viewer().viewport(), PointAt(first + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isVisible(), 2000);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(popup.isVisible());
+    bar.setValue(0);
+
+    // One notch of the wheel, measured.
+    auto wheel = [this](const QPoint& at) {
+        QWheelEvent notch(at, Viewer().viewport()->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Viewer().viewport(), &notch);
+    };
+    wheel(QPoint(5, 5));
+    const int step = bar.value();
+    ASSERT_GT(step, 0);
+    bar.setValue(0);
+    // The pointer stands where a notch brings a TSK link further down the page.
+    QTextCursor found = Viewer().document()->find(QStringLiteral("TSK"), first + 3);
+    while (!found.isNull() && PointAt(found.selectionStart() + 1).y() - step < 5)
+        found = Viewer().document()->find(QStringLiteral("TSK"), found.selectionEnd());
+    ASSERT_FALSE(found.isNull());
+    const QString target = linkAt(found.selectionStart());
+    const QPoint pointer = PointAt(found.selectionStart() + 1) - QPoint(0, step);
+    QTest::mouseMove(Viewer().viewport(), pointer);
+    QTest::qWait(THoverPopup::kShowDelayMs + 100);
+    wheel(pointer);
+    ASSERT_EQ(bar.value(), step);
+    EXPECT_EQ(Viewer().anchorAt(pointer), target);
+    EXPECT_FALSE(popup.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isVisible(), 2000);
+    EXPECT_EQ(popup.ShownText(), view_->PopupText(target));
 }
 
 TEST_F(TextViewTest, ARightClickHandsTheVerseTheLinkAndTheWordToTheOwner) {
