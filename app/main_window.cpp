@@ -29,9 +29,7 @@
 #include "platform/qt/window_activation.h"
 #include "platform/user_folders.h"
 #include "views/bible_view.h"
-#include "views/module_tab_bar.h"
 #include "views/simple_resource_view.h"
-#include "views/view_display.h"
 
 namespace kvx {
 
@@ -173,7 +171,6 @@ bool TMain::RunStartupSequence() {
     }
     ApplyLayoutLock();
     ApplyDisplaySettings();
-    ApplyTabFont();
 
     const TInstallationLoad load = library_.LoadInstallation(
         {context_.ProgramFolder, userModuleFolder_}, [this](const char* status) { SetSplashStatus(status); });
@@ -201,12 +198,6 @@ void TMain::ApplyDisplaySettings() {
     // settings each time they show; the program's other tool tips keep the desktop's look.
     bookView_->SetDisplay(DisplayOf(s.BookText));
     commentaryView_->SetDisplay(DisplayOf(s.CmtText));
-}
-
-void TMain::ApplyTabFont() {
-    const TSettings& s = Settings();
-    for (TModuleTabBar* tabs : findChildren<TModuleTabBar*>())
-        tabs->setFont(PaneFont(s.RzTabsFont, s.RzTabsFontSize, tabs->font()));
 }
 
 void TMain::RestoreLastPositions() {

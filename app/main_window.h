@@ -136,9 +136,6 @@ private:
     void SetSplashStatus(const char* status);
     void Fail(const std::string& message);
     void ApplyDisplaySettings();
-    // The module tabs' font ("RzTabsFont"), the desktop's own while the setting names a
-    // built-in default this desktop lacks.
-    void ApplyTabFont();
     void RestoreLastPositions();
     // The orderly close; runs once.
     void ShutDown();

@@ -55,10 +55,7 @@ void TModuleTabBar::SetTabs(const std::vector<TTab>& tabs) {
 
 void TModuleTabBar::ApplyAppearance() {
     const TSettings& s = Settings();
-    QFont look = font();
-    if (!s.RzTabsFont.empty()) look.setFamily(AnsiText(s.RzTabsFont));
-    if (s.RzTabsFontSize > 0) look.setPointSize(s.RzTabsFontSize);
-    setFont(look);
+    setFont(PaneFont(s.RzTabsFont, s.RzTabsFontSize, font()));
     textColor_ = s.RzTabsTextColor;
     activeColor_ = s.RzTabsActiveColor;
     inactiveColor_ = s.RzTabsInactiveColor;
