@@ -26,8 +26,9 @@ std::string ArtefactFolder() {
 }
 
 QPalette DarkPalette() {
-    QPalette p;
     const QColor window(0x31, 0x36, 0x3B), base(0x23, 0x26, 0x29), text(0xEF, 0xF0, 0xF1);
+    // The shades of a theme (light, mid, dark, shadow) follow from its button colour.
+    QPalette p(window, window);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
