@@ -2,6 +2,7 @@
 #include "app/program_entry.h"
 
 #include <QFontDatabase>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -143,6 +144,8 @@ int RunProgram(int argc, char** argv) {
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &main, &TMain::BringToFront);
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, &QWidget::close);
+    // A request that came while the window was being made is not lost.
+    if (termination.Requested()) QTimer::singleShot(0, &main, &QWidget::close);
     TScreenshotRun* run = screenshot ? new TScreenshotRun(main, options.Screenshot) : nullptr;
 
     main.show();

@@ -9,6 +9,7 @@
 #include "engine/name_list.h"
 #include "engine/parse_words.h"
 #include "engine/search_index.h"
+#include "engine/strongs_markers.h"
 #include "engine/zb_zlib.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
@@ -215,18 +216,6 @@ std::string TZBBibleModule::FormatVerseRanges(const TVerseRangeList& ranges) con
 
 namespace {
 
-void RemoveStrongsMarkers(std::string& text, char marker) {
-    size_t out = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] == marker) {
-            i = std::min(text.size(), i + 1 + kStrongsMarkerDigits);
-            continue;
-        }
-        text[out++] = text[i++];
-    }
-    text.resize(out);
-}
-
 void RemoveFootnotes(std::string& text) {
     size_t open = text.find('{');
     if (open == std::string::npos) return;
@@ -256,8 +245,7 @@ std::string TZBBibleModule::GetVerseText(int verse, bool keepStrongs, bool keepF
     const uint8_t* data = file_->Region(r.offset, r.stored, "verse text");
     std::string text = DecompressBlock(data, r.stored, r.length);
     if (!keepStrongs && HasStrongs()) {
-        RemoveStrongsMarkers(text, static_cast<char>(kHebrewStrongsMarker));
-        RemoveStrongsMarkers(text, static_cast<char>(kGreekStrongsMarker));
+        RemoveStrongsMarkers(text);
     }
     if (!keepFootnotes && HasFootnotes()) RemoveFootnotes(text);
     return text;

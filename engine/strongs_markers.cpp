@@ -1,6 +1,8 @@
 // Walking the Strong's markers of a verse text and reading their numbers.
 #include "engine/strongs_markers.h"
 
+#include <algorithm>
+
 namespace kvx {
 
 namespace {
@@ -66,6 +68,18 @@ std::string ReplaceStrongsMarkers(std::string_view text, TBadStrongsNumber rule,
     }
     out.append(text, plain, std::string_view::npos);
     return out;
+}
+
+void RemoveStrongsMarkers(std::string& text) {
+    size_t out = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (IsStrongsMarker(text[i])) {
+            i = std::min(text.size(), i + 1 + kStrongsMarkerDigits);
+            continue;
+        }
+        text[out++] = text[i++];
+    }
+    text.resize(out);
 }
 
 }  // namespace kvx

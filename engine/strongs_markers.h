@@ -54,4 +54,10 @@ std::optional<int> ReadStrongsNumber(std::string_view digits, TBadStrongsNumber 
 std::string ReplaceStrongsMarkers(std::string_view text, TBadStrongsNumber rule,
                                   const std::function<std::string(const TStrongsMarker&)>& replace);
 
+// Removes every marker with its characters (fewer than five at the end of the text),
+// in place: the reading text of a verse, as searches and phrase checks see it. The
+// same walk as ReplaceStrongsMarkers under ReadAsZero with nothing put in, without
+// building a new string for each verse read.
+void RemoveStrongsMarkers(std::string& text);
+
 }  // namespace kvx

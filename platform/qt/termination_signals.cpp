@@ -43,6 +43,8 @@ TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent) {
     for (int number : kSignals) ::sigaction(number, &action, nullptr);
 }
 
+bool TTerminationSignals::Requested() const { return g_pending != 0; }
+
 TTerminationSignals::~TTerminationSignals() {
     for (int number : kSignals) std::signal(number, SIG_DFL);
     delete notifier_;

@@ -17,6 +17,10 @@ public:
     explicit TTerminationSignals(QObject* parent = nullptr);
     ~TTerminationSignals() override;
 
+    // True once a termination signal has arrived, even when TerminationRequested went
+    // out before anything listened (the start-up may process events early).
+    bool Requested() const;
+
 signals:
     void TerminationRequested();
 

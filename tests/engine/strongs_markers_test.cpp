@@ -75,6 +75,12 @@ TEST(StrongsMarkers, ReplacingMarkersUnderEitherRule) {
     for (const Case& c : cases) {
         EXPECT_EQ(Show(c.text, TBadStrongsNumber::DropMarker), c.dropMarker) << c.text;
         EXPECT_EQ(Show(c.text, TBadStrongsNumber::ReadAsZero), c.readAsZero) << c.text;
+        // The reading text of a verse drops markers by the same walk as ReadAsZero.
+        std::string reading = c.text;
+        RemoveStrongsMarkers(reading);
+        EXPECT_EQ(reading, ReplaceStrongsMarkers(c.text, TBadStrongsNumber::ReadAsZero,
+                                                 [](const TStrongsMarker&) { return std::string(); }))
+            << c.text;
     }
 }
 

@@ -28,7 +28,9 @@ TEST(Contrast, ReadableColorMovesOnlyAsFarAsNeeded) {
     for (const Case& c : cases) {
         const TColor readable = ReadableColor(c.color, c.background);
         EXPECT_GE(ContrastRatio(readable, c.background), kReadableContrast) << std::hex << c.color << " on " << c.background;
-        if (ContrastRatio(c.color, c.background) >= kReadableContrast) EXPECT_EQ(readable, c.color);
+        if (ContrastRatio(c.color, c.background) >= kReadableContrast) {
+            EXPECT_EQ(readable, c.color);
+        }
     }
     // Purple on a dark page turns lighter, keeping more red and blue than green.
     const TColor purple = ReadableColor(kColorPurple, kDarkPage);
