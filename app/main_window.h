@@ -111,6 +111,12 @@ public:
     void EditUserCommentary(int index, int entry) override;
     void VerseTagDoubleClicked(int verse) override;
     void BibleWordDoubleClicked(const std::string& word) override;
+    void ResourceWordDoubleClicked(const std::string& word) override;
+    TZBBibleModule* CurrentBible() override;
+    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) override;
+    void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
+    void FollowResourceLink(const std::string& link) override;
+    TDesktop* Desktop() override { return context_.Desktop; }
 
     // A later start asked for this window: restore it from the task bar and bring it
     // to the front.

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "app/main_window.h"
+#include "library/resource_links.h"
 #include "library/settings.h"
 #include "library/startup_state.h"
 #include "platform/ansi_text.h"
@@ -148,6 +149,51 @@ void TMain::BibleWordDoubleClicked(const std::string& text) {
             // 3 does nothing; 4 is the Topic Guide, which this program does not have yet.
             break;
     }
+}
+
+void TMain::ResourceWordDoubleClicked(const std::string& text) {
+    const std::string word(TrimBlanks(text));
+    if (word.empty() || !Settings().DblClickResourceTopicGuide) return;
+    // The word goes to the Topic Guide, which this program does not have yet.
+}
+
+TZBBibleModule* TMain::CurrentBible() { return bibleView_ ? bibleView_->CurrentBible() : nullptr; }
+
+void TMain::ShowVerseList(const std::string& title, TZBBibleModule* /*bible*/, const TVerseList& verses) {
+    // There are no verse-list panels yet: say what would have been listed.
+    ShowStatus(Format("%s: %zu verses. Verse lists are not available yet.", AnsiToUtf8(title).c_str(),
+                      verses.size()));
+}
+
+void TMain::SearchBible(const std::string& text, const TZBBibleModule* bible) {
+    // The Bible search and its result lists are not built yet.
+    const std::string in = bible ? " in " + AnsiToUtf8(bible->Abbreviation()) : std::string();
+    ShowStatus("Searching for " + AnsiToUtf8(text) + in + " is not available yet.");
+}
+
+void TMain::FollowResourceLink(const std::string& link) {
+    const TResourceLinkTarget target =
+        ResolveResourceLink(link, library_, bookView_->CurrentModule(), commentaryView_->CurrentModule());
+    QTextBrowser* text = nullptr;
+    switch (target.Kind) {
+        case TResourceLinkTargetKind::None: return;
+        case TResourceLinkTargetKind::Message:
+            Messages().Show(TMessageKind::Error, "", AnsiToUtf8(target.Message));
+            return;
+        case TResourceLinkTargetKind::Image:
+            // Without the image viewer no picture is at hand.
+            Messages().Show(TMessageKind::Error, "", kImageNotFoundMessage);
+            return;
+        case TResourceLinkTargetKind::BookEntry:
+            ShowBookEntry(*library_.BookModules()[static_cast<size_t>(target.Module)], target.Entry, 0);
+            text = bookView_->Text();
+            break;
+        case TResourceLinkTargetKind::CommentaryEntry:
+            ShowCommentaryEntry(target.Module, target.Entry);
+            text = commentaryView_->Text();
+            break;
+    }
+    if (text && !target.Anchor.empty()) text->scrollToAnchor(AnsiText(target.Anchor));
 }
 
 }  // namespace kvx

@@ -57,6 +57,12 @@ public:
     void EditUserCommentary(int, int) override {}
     void VerseTagDoubleClicked(int) override {}
     void BibleWordDoubleClicked(const std::string&) override {}
+    void ResourceWordDoubleClicked(const std::string&) override {}
+    TZBBibleModule* CurrentBible() override { return nullptr; }
+    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&) override {}
+    void SearchBible(const std::string&, const TZBBibleModule*) override {}
+    void FollowResourceLink(const std::string&) override {}
+    TDesktop* Desktop() override { return nullptr; }
 
 private:
     TScriptedMessageService messages_;

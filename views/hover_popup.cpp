@@ -21,7 +21,8 @@ constexpr int kPointerOffset = 16;
 
 }  // namespace
 
-THoverPopup::THoverPopup(QWidget* parent) : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
+THoverPopup::THoverPopup(QWidget* parent, int showDelayMs)
+    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint), showDelayMs_(showDelayMs) {
     setObjectName(QStringLiteral("HoverPopup"));
     setTextFormat(Qt::RichText);
     setWordWrap(true);
@@ -43,7 +44,7 @@ void THoverPopup::ShowLater(const QString& html, const QPoint& globalPos) {
     }
     pendingText_ = html;
     pendingPos_ = globalPos;
-    timer_.start(kShowDelayMs);
+    timer_.start(showDelayMs_);
 }
 
 void THoverPopup::ShowNow(const QString& html, const QPoint& globalPos) {
