@@ -3,6 +3,7 @@
 // sight. Filling it and choosing a tab from code are not reported as the user's choice.
 #pragma once
 
+#include <QColor>
 #include <QTabBar>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     // The next visible tab after the selected one, round to the first; -1 when there
     // is no other.
     int NextVisibleTab() const;
+    // Each tab's background: the corresponding colour where the flag is set, the
+    // inactive colour elsewhere (books and commentaries mark the modules that have
+    // what is shown). Without colours the style draws the tabs as it likes.
+    void SetTabColours(const std::vector<bool>& corresponding, const QColor& correspondingColour,
+                       const QColor& inactiveColour);
+    // The background a tab is painted in; invalid when tabs are not coloured.
+    QColor TabColour(int index) const;
 
 signals:
     // The selected tab changed other than by SetTabs or SelectQuietly.
@@ -37,8 +45,12 @@ signals:
     // The menu of a tab was asked for (with the custom context menu policy).
     void TabMenuRequested(int index, const QPoint& globalPos);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool quiet_ = false;
+    std::vector<QColor> colours_;
 };
 
 }  // namespace kvx
