@@ -23,6 +23,7 @@ constexpr const char* kSearchKeyAnchor = "<a name=\"skey%d\">";
 constexpr const char* kCutMark = "<br>[...]";
 // An ampersand this close to a cut may have lost the rest of its entity ("&#1488;").
 constexpr size_t kLongestEntity = 10;
+constexpr const char* kLeftToRightMark = "&#8206;";
 // A link group that reaches the highlight verse's range gets this anchor in front.
 constexpr const char* kVerseAnchor = "<a name=\"v%d\"></a>";
 
@@ -216,7 +217,9 @@ TResourcePage BuildResourcePage(const TResourcePageInput& in) {
 
     html = ReplaceText(html, "<zbgreek>", std::string("<font face=\"") + GreekFontName + "\">");
     html = ReplaceText(html, "</zbgreek>", "</font>");
-    html = ReplaceText(html, "<zbhebrew>", std::string("<font face=\"") + HebrewFontName + "\">");
+    // A left-to-right mark first: a line that begins with a Hebrew word is still an
+    // English line, and must not be laid out from the right.
+    html = ReplaceText(html, "<zbhebrew>", std::string(kLeftToRightMark) + "<font face=\"" + HebrewFontName + "\">");
     html = ReplaceText(html, "</zbhebrew>", "</font>");
     // The non-breaking hyphen is not in every font; a plain one reads the same.
     html = ReplaceAll(html, "&#8209;", "-");
