@@ -3,6 +3,7 @@
 #include "render/resource_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/parse_words.h"
@@ -23,6 +24,7 @@ constexpr const char* kSearchKeyAnchor = "<a name=\"skey%d\">";
 constexpr const char* kCutMark = "<br>[...]";
 // An ampersand this close to a cut may have lost the rest of its entity ("&#1488;").
 constexpr size_t kLongestEntity = 10;
+constexpr const char* kLeftToRightMark = "&#8206;";
 // A link group that reaches the highlight verse's range gets this anchor in front.
 constexpr const char* kVerseAnchor = "<a name=\"v%d\"></a>";
 
@@ -35,6 +37,18 @@ std::optional<uint32_t> ReadHex(std::string_view digits) {
     const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
     if (stop != end || error == std::errc::invalid_argument) return std::nullopt;
     return error == std::errc::result_out_of_range ? UINT32_MAX : value;
+}
+
+void AppendNumber(std::string& text, int number) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, error == std::errc() ? end : digits);
+}
+
+void AppendChapterVerse(std::string& text, int chapter, int verse) {
+    AppendNumber(text, chapter);
+    text += ':';
+    AppendNumber(text, verse);
 }
 
 std::string HighlightSpan(const std::string& color) {
@@ -65,21 +79,32 @@ public:
             bible.DecodeVerse(first, book, chapter, verse);
             bible.DecodeVerse(last, lastBook, lastChapter, lastVerse);
 
-            std::string label;
-            if (book != previousBook)
-                label = Format("%s<b>%s</b> %d:%d", links.empty() ? "" : "; ", bible.BookAbbreviation(book).c_str(),
-                               chapter, verse);
-            else if (chapter == previousChapter)
-                label = Format(",%d", verse);
-            else
-                label = Format("; %d:%d", chapter, verse);
+            std::string& label = label_;
+            label.clear();
+            if (book != previousBook) {
+                if (!links.empty()) label += "; ";
+                label += "<b>";
+                label += Abbreviation(book);
+                label += "</b> ";
+                AppendChapterVerse(label, chapter, verse);
+            } else if (chapter == previousChapter) {
+                label += ',';
+                AppendNumber(label, verse);
+            } else {
+                label += "; ";
+                AppendChapterVerse(label, chapter, verse);
+            }
             if (last != first) {
-                if (lastBook == book && lastChapter == chapter)
-                    label += Format("-%d", lastVerse);
-                else if (lastBook == book)
-                    label += Format("-%d:%d", lastChapter, lastVerse);
-                else
-                    label += Format("-%s %d:%d", bible.BookAbbreviation(lastBook).c_str(), lastChapter, lastVerse);
+                label += '-';
+                if (lastBook == book && lastChapter == chapter) {
+                    AppendNumber(label, lastVerse);
+                } else {
+                    if (lastBook != book) {
+                        label += Abbreviation(lastBook);
+                        label += ' ';
+                    }
+                    AppendChapterVerse(label, lastChapter, lastVerse);
+                }
             }
             previousBook = book;
             previousChapter = chapter;
@@ -99,16 +124,30 @@ public:
             const std::string itemText = VerseLinkItemText({first, last});
             if (!allItems.empty()) allItems += ',';
             allItems += itemText;
-            if (in_.LinkMultipleVerses) links += label;
-            else links += "<a href=\"vr:" + itemText + "\">" + label + "</a>";
+            if (in_.LinkMultipleVerses) {
+                links += label;
+            } else {
+                links += "<a href=\"vr:";
+                links += itemText;
+                links += "\">";
+                links += label;
+                links += "</a>";
+            }
         }
         if (in_.LinkMultipleVerses && !links.empty()) links = "<a href=\"vrl:" + allItems + "\">" + links + "</a>";
         return anchor + links;
     }
 
 private:
+    const std::string& Abbreviation(int book) const {
+        static const std::string none;
+        const auto& names = in_.ReferenceBible->BookAbbreviations();
+        return book >= 1 && static_cast<size_t>(book) <= names.size() ? names[static_cast<size_t>(book - 1)] : none;
+    }
+
     const TResourcePageInput& in_;
     TResourcePage& page_;
+    std::string label_;
     std::string highlight_;
     int verseCount_ = 0;
     int highlightEnd_ = 0;
@@ -148,16 +187,68 @@ std::string TitleBox(const TResourcePageInput& in) {
     return box + "</td></tr></table>";
 }
 
-void InsertTitleBox(std::string& html, const TResourcePageInput& in) {
+// Where a tag (lower case) first stands in the HTML, without regard to case.
+size_t FindTag(std::string_view html, std::string_view tag) {
+    for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1))
+        if (html.size() - at >= tag.size() && AnsiSameText(html.substr(at, tag.size()), tag)) return at;
+    return std::string_view::npos;
+}
+
+// The entry with the title box after its "<body>", else after its "</head>", else first.
+std::string WithTitleBox(std::string_view html, const TResourcePageInput& in) {
     const std::string box = TitleBox(in);
+    size_t at = 0;
     for (std::string_view tag : {"<body>", "</head>"}) {
-        const size_t at = AnsiFindText(tag, html);
-        if (at != std::string::npos) {
-            html.insert(at + tag.size(), box);
-            return;
+        const size_t found = FindTag(html, tag);
+        if (found != std::string_view::npos) {
+            at = found + tag.size();
+            break;
         }
     }
-    html.insert(0, box);
+    std::string page;
+    page.reserve(html.size() + box.size());
+    page.append(html.substr(0, at));
+    page += box;
+    page.append(html.substr(at));
+    return page;
+}
+
+// The Greek and Hebrew tags as fonts, and non-breaking hyphens as hyphens: the
+// non-breaking one is not in every font, and a plain one reads the same. In one pass,
+// as entries run to many thousands of tags.
+std::string ConvertFontTags(std::string_view html) {
+    static const std::string greek = std::string("<font face=\"") + GreekFontName + "\">";
+    // A left-to-right mark first: a line that begins with a Hebrew word is still an
+    // English line, and must not be laid out from the right.
+    static const std::string hebrew = std::string(kLeftToRightMark) + "<font face=\"" + HebrewFontName + "\">";
+    const std::pair<std::string_view, std::string_view> tags[] = {
+        {"<zbgreek>", greek}, {"</zbgreek>", "</font>"}, {"<zbhebrew>", hebrew}, {"</zbhebrew>", "</font>"}};
+    constexpr std::string_view kNonBreakingHyphen = "&#8209;";
+    std::string out;
+    out.reserve(html.size() + html.size() / 16);
+    size_t at = 0;
+    for (size_t i = html.find_first_of("<&"); i != std::string_view::npos; i = html.find_first_of("<&", i + 1)) {
+        const std::string_view rest = html.substr(i);
+        std::string_view from, to;
+        if (rest.starts_with(kNonBreakingHyphen)) {
+            from = kNonBreakingHyphen;
+            to = "-";
+        } else if (rest.size() > 2 && (rest[1] == 'z' || rest[1] == 'Z' || rest[1] == '/')) {
+            for (const auto& [tag, font] : tags)
+                if (rest.size() >= tag.size() && AnsiSameText(rest.substr(0, tag.size()), tag)) {
+                    from = tag;
+                    to = font;
+                    break;
+                }
+        }
+        if (from.empty()) continue;
+        out.append(html.substr(at, i - at));
+        out.append(to);
+        at = i + from.size();
+        i = at - 1;
+    }
+    out.append(html.substr(at));
+    return out;
 }
 
 void MarkSearchWords(std::string& html, const TResourcePageInput& in, TResourcePage& page) {
@@ -202,25 +293,21 @@ std::vector<std::string_view> SplitVerseLinkItems(std::string_view items) {
 }
 
 std::string VerseLinkItemText(const TVerseLinkItem& item) {
-    std::string text = Format("%llX", static_cast<unsigned long long>(item.First));
-    if (item.Last > item.First) text += Format("+%llX", static_cast<unsigned long long>(item.Last - item.First));
+    char digits[40];
+    char* end = std::to_chars(digits, digits + 20, static_cast<unsigned long long>(item.First), 16).ptr;
+    if (item.Last > item.First) {
+        *end++ = '+';
+        end = std::to_chars(end, digits + sizeof digits, static_cast<unsigned long long>(item.Last - item.First), 16).ptr;
+    }
+    std::string text(digits, end);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
 TResourcePage BuildResourcePage(const TResourcePageInput& in) {
     TResourcePage page;
-    std::string html(in.Html);
-    InsertTitleBox(html, in);
     if (in.ReferenceBible) page.ReferencedVerses = TBooleanArray(in.ReferenceBible->VerseCount());
-    html = RenderVerseLinks(html, in, page);
-
-    html = ReplaceText(html, "<zbgreek>", std::string("<font face=\"") + GreekFontName + "\">");
-    html = ReplaceText(html, "</zbgreek>", "</font>");
-    html = ReplaceText(html, "<zbhebrew>", std::string("<font face=\"") + HebrewFontName + "\">");
-    html = ReplaceText(html, "</zbhebrew>", "</font>");
-    // The non-breaking hyphen is not in every font; a plain one reads the same.
-    html = ReplaceAll(html, "&#8209;", "-");
-
+    std::string html = ConvertFontTags(RenderVerseLinks(WithTitleBox(in.Html, in), in, page));
     MarkSearchWords(html, in, page);
     if (in.HighlightVerse != 0) {
         if (page.HighlightAnchorPlaced) page.ScrollAnchor = Format("v%d", in.HighlightVerse);

@@ -3,6 +3,7 @@
 #include "views/resource_view.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -110,7 +111,10 @@ void TFrameResourceView::ApplyDisplay(const TPropertiesResourceView& display) {
     TColor link = ResolveSystemColor(display.LinkColor, palette);
     // The built-in blue is chosen for a light page; on a dark one it must still read.
     if (display.LinkColor == TPropertiesResourceView{}.LinkColor) link = ReadableColor(link, background);
-    view_->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(ColorName(link)));
+    // Links take the application's link colour as the page is read; a style sheet
+    // gives them another, at a cost on pages of thousands of links, so only when needed.
+    const bool own = ToQColor(link, palette) != QGuiApplication::palette().link().color();
+    view_->document()->setDefaultStyleSheet(own ? QStringLiteral("a { color: %1; }").arg(ColorName(link)) : QString());
 }
 
 void TFrameResourceView::ShowEntry(const std::string& html, const std::string& title, int highlightEnd,

@@ -206,7 +206,7 @@ TEST(ResourcePage, TheHighlightVerseIsMarkedOnceAndScrolledTo) {
 
 TEST(ResourcePage, FontTagsAndNonBreakingHyphens) {
     EXPECT_EQ(Body(BuildResourcePage(Input("<ZBGreek>&#945;</zbgreek> <zbhebrew>&#1488;</ZBHEBREW> a&#8209;b"))),
-              "<font face=\"Gentium Plus\">&#945;</font> <font face=\"Ezra SIL\">&#1488;</font> a-b");
+              "<font face=\"Gentium Plus\">&#945;</font> &#8206;<font face=\"Ezra SIL\">&#1488;</font> a-b");
 }
 
 TEST(ResourcePage, SearchWordsAreMarkedAndNumberedAndTheFirstIsScrolledTo) {

@@ -104,7 +104,7 @@ TEST_F(KvxPage, PagesOfTheEdgeCases) {
          {"<a name=\"skey2\">"}},
         {{"page", Book(), "fonts"},
          0,
-         {"<font face=\"Gentium Plus\">&#945;</font> <font face=\"Ezra SIL\">&#1488;</font> x-y"},
+         {"<font face=\"Gentium Plus\">&#945;</font> &#8206;<font face=\"Ezra SIL\">&#1488;</font> x-y"},
          {"zbgreek", "&#8209;"}},
         // A commentary's page: the verse in the title, the neighbours when it has no comment.
         {{"page", Module("TSK.zb5cmty"), "Ge 1:2"},

@@ -11,6 +11,7 @@
 #include "tests/app/main_window_harness.h"
 #include "tests/views/view_fixtures.h"
 #include "views/bible_view.h"
+#include "views/resource_view.h"
 #include "views/simple_resource_view.h"
 
 namespace kvx {
@@ -126,6 +127,50 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     ASSERT_FALSE(run.Messages.Messages().empty());
     EXPECT_EQ(run.Messages.Messages().back().Caption, "[KJVSL] King James Version with Strong's Links");
     EXPECT_EQ(run.Messages.Messages().back().Text, "<p>A test module.</p>");
+    run.Close();
+}
+
+TEST(MainWindowLinks, ResourceLinksReachTheirPanelsOrSayWhyNot) {
+    test::TInstallation install;
+    Install(install);
+    test::TProgramRun run(install);
+    ASSERT_TRUE(run.Main().StartupSucceeded());
+    ASSERT_TRUE(run.ShowAndWaitForIdle());
+    TMain& main = run.Main();
+    const TSimpleResourceView& books = *main.BookView();
+    const TSimpleResourceView& commentaries = *main.CommentaryView();
+
+    // A resource view of the main window, as the book and commentary panes hold one.
+    TFrameResourceView view;
+    view.SetHost(&main);
+    view.SetLibrary(main.Library());
+    EXPECT_EQ(main.CurrentBible(), main.BibleView()->CurrentBible());
+
+    view.FollowLink(QStringLiteral("zbbook:Easton|Heaven"));
+    EXPECT_EQ(Module(books), "Easton");
+    EXPECT_EQ(books.CurrentEntry(), 1);
+    view.FollowLink(QStringLiteral("zbbook:|light#top"));  // the book shown
+    EXPECT_EQ(books.CurrentEntry(), 2);
+    view.FollowLink(QStringLiteral("zbcmt:TSK|Joh%203:16"));
+    EXPECT_EQ(Module(commentaries), "TSK");
+    EXPECT_EQ(commentaries.CurrentEntry(), Verse(test::kJohn, 3, 16) - 1);
+    view.FollowLink(QStringLiteral("h:2"));
+    EXPECT_EQ(Module(books), "hebrew");
+    EXPECT_EQ(books.CurrentEntry(), 1);
+
+    run.Messages.Clear();
+    for (const char* link : {"zbbook:Nave|AARON", "zbbook:Easton|Moon", "zbcmt:TSK|nonsense", "zbbook:Easton|",
+                             "zbimage:map.png"})
+        view.FollowLink(QString::fromLatin1(link));
+    std::vector<std::string> texts;
+    for (const TShownMessage& m : run.Messages.Messages()) texts.push_back(m.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Error: \"nave\" book not available.",
+                                               "Error: \"moon\" not found in \"Easton\"",
+                                               "Error: \"nonsense\" not a valid reference.",
+                                               "Error: badly formed link: zbbook:Easton|", "Error: Image not found."}));
+    // Nothing moved.
+    EXPECT_EQ(Module(books), "hebrew");
+    EXPECT_EQ(Module(commentaries), "TSK");
     run.Close();
 }
 
