@@ -23,7 +23,8 @@ class TErrorDisplay;
 class THelp;
 class TMessageService;
 class TFrameBibleView;
-class TSimpleResourceView;
+class TFrameCommentView;
+class TFrameDictView;
 class TSplashWindow;
 class TFormQuickStart;
 class TFormCheckUpdateReminder;
@@ -76,8 +77,8 @@ public:
     QDockWidget* CommentaryPanel() const { return commentaryPanel_; }
     QDockWidget* ResultsPanel() const { return resultsPanel_; }
     TFrameBibleView* BibleView() const { return bibleView_; }
-    TSimpleResourceView* BookView() const { return bookView_; }
-    TSimpleResourceView* CommentaryView() const { return commentaryView_; }
+    TFrameDictView* BookView() const { return bookView_; }
+    TFrameCommentView* CommentaryView() const { return commentaryView_; }
 
     QMenu* BibleMenu() const { return bibleMenu_; }
     QMenu* BookMenu() const { return bookMenu_; }
@@ -174,8 +175,8 @@ private:
     QDockWidget* commentaryPanel_ = nullptr;
     QDockWidget* resultsPanel_ = nullptr;
     TFrameBibleView* bibleView_ = nullptr;
-    TSimpleResourceView* bookView_ = nullptr;
-    TSimpleResourceView* commentaryView_ = nullptr;
+    TFrameDictView* bookView_ = nullptr;
+    TFrameCommentView* commentaryView_ = nullptr;
 
     QMenu* bibleMenu_ = nullptr;
     QMenu* bookMenu_ = nullptr;

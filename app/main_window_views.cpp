@@ -15,7 +15,8 @@
 #include "platform/exception.h"
 #include "platform/qt/message_service.h"
 #include "views/bible_view.h"
-#include "views/simple_resource_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -57,15 +58,15 @@ void TMain::ShowCommentaryEntry(int index, int entry) {
     if (commentaries.empty()) return;
     if (index < 0) index = std::max(commentaryView_->CurrentIndex(), 0);
     if (static_cast<size_t>(index) >= commentaries.size()) return;
-    commentaryView_->ShowEntry(index, entry);
+    commentaryView_->ShowComment(index, entry);
     commentaryPanel_->show();
     commentaryView_->Text()->setFocus();
 }
 
-void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int /*highlightVerse*/) {
+void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int highlightVerse) {
     const int index = library_.IndexOfBook(&book);
     if (index < 0) return;
-    bookView_->ShowEntry(index, entry);
+    bookView_->ShowBookEntry(book, entry, highlightVerse, highlightVerse);
     bookPanel_->show();
     bookView_->Text()->setFocus();
 }
@@ -111,7 +112,7 @@ void TMain::VerseTagDoubleClicked(int verse) {
         for (size_t i = 0; i < commentaries.size(); ++i)
             if (commentaries[i]->Abbreviation() == s.GTVCmtyFavoriteModule) index = static_cast<int>(i);
     }
-    commentaryView_->ShowEntry(std::max(index, 0), verse - 1);
+    commentaryView_->ShowComment(std::max(index, 0), verse - 1);
 }
 
 void TMain::BibleWordDoubleClicked(const std::string& text) {
@@ -131,7 +132,7 @@ void TMain::BibleWordDoubleClicked(const std::string& text) {
     };
     switch (Settings().DblClickBibleWordAction) {
         case 0:
-            if (TZBDictionaryModule* shown = bookView_->CurrentModule()) {
+            if (TZBDictionaryModule* shown = bookView_->CurrentBook()) {
                 if (isDictionary(*shown)) dictionaryLookUp();
                 else closestEntry(*shown, word);
             }
@@ -173,7 +174,7 @@ void TMain::SearchBible(const std::string& text, const TZBBibleModule* bible) {
 
 void TMain::FollowResourceLink(const std::string& link) {
     const TResourceLinkTarget target =
-        ResolveResourceLink(link, library_, bookView_->CurrentModule(), commentaryView_->CurrentModule());
+        ResolveResourceLink(link, library_, bookView_->CurrentBook(), commentaryView_->CurrentCommentary());
     QTextBrowser* text = nullptr;
     switch (target.Kind) {
         case TResourceLinkTargetKind::None: return;
