@@ -29,7 +29,8 @@
 #include "platform/qt/window_activation.h"
 #include "platform/user_folders.h"
 #include "views/bible_view.h"
-#include "views/simple_resource_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 
 namespace kvx {
 
@@ -43,17 +44,6 @@ constexpr int kDesignedHeight = 760;
 void RemoveFile(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
-}
-
-TViewDisplay DisplayOf(const TPropertiesResourceView& p) {
-    return {p.MainFont, p.MainSize, p.BackgroundColor, p.TextColor, p.LinkColor};
-}
-
-template <typename TArray>
-std::vector<TZBDictionaryModule*> Pointers(const TArray& modules) {
-    std::vector<TZBDictionaryModule*> pointers;
-    for (const auto& module : modules) pointers.push_back(module.get());
-    return pointers;
 }
 
 // The index of the last module, down to index 1, abbreviated exactly so; 0 when none is.
@@ -193,11 +183,10 @@ bool TMain::RunStartupSequence() {
 }
 
 void TMain::ApplyDisplaySettings() {
-    const TSettings& s = Settings();
     // The "Popups" font and colours belong to the link pop-ups, which take them from the
     // settings each time they show; the program's other tool tips keep the desktop's look.
-    bookView_->SetDisplay(DisplayOf(s.BookText));
-    commentaryView_->SetDisplay(DisplayOf(s.CmtText));
+    bookView_->ApplyDisplaySettings();
+    commentaryView_->ApplyDisplaySettings();
 }
 
 void TMain::RestoreLastPositions() {
@@ -224,28 +213,30 @@ void TMain::RestoreLastPositions() {
 
     const auto& books = library_.BookModules();
     if (!books.empty()) {
-        bookView_->SetModules(Pointers(books), library_.KJVBible());
+        bookView_->SetLibrary(library_);
+        bookView_->SetBooks(books);
         if (!active.Book.empty() && library_.BooksByAbbreviation().Contains(active.Book)) {
             const int index = LastIndexOf(books, active.Book);
             const int count = books[static_cast<size_t>(index)]->EntryCount();
-            bookView_->ShowEntry(index, EntryWithin(active.BookEntry, count, 0));
+            bookView_->ShowBookEntry(*books[static_cast<size_t>(index)], EntryWithin(active.BookEntry, count, 0));
             bookView_->SetScrollPosition(s.DocPosBook);
         } else {
-            bookView_->ShowEntry(0, 0);
+            bookView_->ShowBookEntry(*books.front(), 0);
         }
     }
 
     const auto& commentaries = library_.CommentaryModules();
     if (!commentaries.empty()) {
-        commentaryView_->SetModules(Pointers(commentaries), library_.KJVBible());
+        commentaryView_->SetLibrary(library_);
+        commentaryView_->SetCommentaries(commentaries);
         const int verseEntry = bibleView_->CurrentVerse() - 1;
         if (!active.Commentary.empty() && library_.CommentariesByAbbreviation().Contains(active.Commentary)) {
             const int index = LastIndexOf(commentaries, active.Commentary);
             const int count = commentaries[static_cast<size_t>(index)]->EntryCount();
-            commentaryView_->ShowEntry(index, EntryWithin(active.CommentaryEntry, count, verseEntry));
+            commentaryView_->ShowComment(index, EntryWithin(active.CommentaryEntry, count, verseEntry));
             commentaryView_->SetScrollPosition(s.DocPosCommentary);
         } else {
-            commentaryView_->ShowEntry(0, verseEntry);
+            commentaryView_->ShowComment(0, verseEntry);
         }
     }
 }
@@ -365,11 +356,11 @@ void TMain::ShutDown() {
     s.DocPosBible = bibleView_->ScrollPosition();
     s.DocPosBook = library_.BookModules().empty() ? 0 : bookView_->ScrollPosition();
     s.DocPosCommentary = library_.CommentaryModules().empty() ? 0 : commentaryView_->ScrollPosition();
-    if (const TZBDictionaryModule* commentary = commentaryView_->CurrentModule()) {
+    if (const TZBDictionaryModule* commentary = commentaryView_->CurrentCommentary()) {
         active.Commentary = commentary->Abbreviation();
-        active.CommentaryEntry = commentaryView_->CurrentEntry();
+        active.CommentaryEntry = commentaryView_->CurrentVerseIndex();
     }
-    if (const TZBDictionaryModule* book = bookView_->CurrentModule()) {
+    if (const TZBDictionaryModule* book = bookView_->CurrentBook()) {
         active.Book = book->Abbreviation();
         active.BookEntry = bookView_->CurrentEntry();
     }

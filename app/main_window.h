@@ -23,7 +23,8 @@ class TErrorDisplay;
 class THelp;
 class TMessageService;
 class TFrameBibleView;
-class TSimpleResourceView;
+class TFrameCommentView;
+class TFrameDictView;
 class TSplashWindow;
 class TFormQuickStart;
 class TFormCheckUpdateReminder;
@@ -76,8 +77,8 @@ public:
     QDockWidget* CommentaryPanel() const { return commentaryPanel_; }
     QDockWidget* ResultsPanel() const { return resultsPanel_; }
     TFrameBibleView* BibleView() const { return bibleView_; }
-    TSimpleResourceView* BookView() const { return bookView_; }
-    TSimpleResourceView* CommentaryView() const { return commentaryView_; }
+    TFrameDictView* BookView() const { return bookView_; }
+    TFrameCommentView* CommentaryView() const { return commentaryView_; }
 
     QMenu* BibleMenu() const { return bibleMenu_; }
     QMenu* BookMenu() const { return bookMenu_; }
@@ -111,6 +112,12 @@ public:
     void EditUserCommentary(int index, int entry) override;
     void VerseTagDoubleClicked(int verse) override;
     void BibleWordDoubleClicked(const std::string& word) override;
+    void ResourceWordDoubleClicked(const std::string& word) override;
+    TZBBibleModule* CurrentBible() override;
+    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) override;
+    void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
+    void FollowResourceLink(const std::string& link) override;
+    TDesktop* Desktop() override { return context_.Desktop; }
 
     // A later start asked for this window: restore it from the task bar and bring it
     // to the front.
@@ -131,6 +138,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Shows the panel and, when it shares a tab strip with others, chooses its tab.
+    static void BringForward(QDockWidget* panel);
     // Start-up, in its order; false when it ended with a message.
     bool RunStartupSequence();
     void SetSplashStatus(const char* status);
@@ -168,8 +177,8 @@ private:
     QDockWidget* commentaryPanel_ = nullptr;
     QDockWidget* resultsPanel_ = nullptr;
     TFrameBibleView* bibleView_ = nullptr;
-    TSimpleResourceView* bookView_ = nullptr;
-    TSimpleResourceView* commentaryView_ = nullptr;
+    TFrameDictView* bookView_ = nullptr;
+    TFrameCommentView* commentaryView_ = nullptr;
 
     QMenu* bibleMenu_ = nullptr;
     QMenu* bookMenu_ = nullptr;

@@ -10,7 +10,9 @@
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "views/bible_view.h"
-#include "views/simple_resource_view.h"
+#include "library/startup_state.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 
 namespace kvx {
 
@@ -33,10 +35,19 @@ void TMain::CreatePanels() {
     setDockNestingEnabled(true);
     bibleView_ = new TFrameBibleView(this);
     biblePanel_ = NewPanel(kBiblePanelName, bibleView_, this);
-    bookView_ = new TSimpleResourceView;
+    bookView_ = new TFrameDictView;
+    bookView_->SetHost(this);
     bookPanel_ = NewPanel(kBookPanelName, bookView_, this);
-    commentaryView_ = new TSimpleResourceView;
+    commentaryView_ = new TFrameCommentView;
+    commentaryView_->SetHost(this);
     commentaryPanel_ = NewPanel(kCommentaryPanelName, commentaryView_, this);
+    // While the window is being built the saved layout decides what shows.
+    connect(bookView_, &TFrameEntryPane::PanelWanted, this, [this] {
+        if (!StartupState().StartingUp) BringForward(bookPanel_);
+    });
+    connect(commentaryView_, &TFrameEntryPane::PanelWanted, this, [this] {
+        if (!StartupState().StartingUp) BringForward(commentaryPanel_);
+    });
     resultsPanel_ = NewPanel(kResultsPanelName, new QWidget, this);
     // The designed arrangement, until a saved or named one replaces it.
     addDockWidget(Qt::LeftDockWidgetArea, biblePanel_);

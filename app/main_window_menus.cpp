@@ -19,7 +19,8 @@
 #include "platform/exception.h"
 #include "platform/qt/desktop_services.h"
 #include "views/bible_view.h"
-#include "views/simple_resource_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -192,12 +193,13 @@ void TMain::ShowBible(int index) {
 }
 
 void TMain::ShowBook(int index) {
-    bookView_->ShowEntry(index, bookView_->CurrentEntry());
+    if (index < 0 || static_cast<size_t>(index) >= library_.BookModules().size()) return;
+    if (index != bookView_->CurrentIndex()) bookView_->Tabs()->setCurrentIndex(index);
     bookPanel_->show();
 }
 
 void TMain::ShowCommentary(int index) {
-    commentaryView_->ShowEntry(index, commentaryView_->CurrentEntry());
+    commentaryView_->ShowComment(index, commentaryView_->CurrentVerseIndex());
     commentaryPanel_->show();
 }
 
@@ -215,11 +217,12 @@ void TMain::OnCommentaryMenuAboutToShow() {
     // Which commentaries have something to say on the verse shown.
     const QIcon hasText = style()->standardIcon(QStyle::SP_FileIcon);
     const QIcon noText = QIcon(hasText.pixmap(16, QIcon::Disabled));
-    const int entry = commentaryView_->CurrentEntry();
+    const int entry = commentaryView_->CurrentVerseIndex();
     for (QAction* action : commentaryMenu_->actions()) {
         const QVariant index = action->property(kModuleIndexProperty);
         if (!index.isValid() || index.toInt() >= static_cast<int>(commentaries.size())) continue;
-        action->setIcon(commentaries[static_cast<size_t>(index.toInt())]->EntryHasText(entry) ? hasText : noText);
+        const TZBCommentaryModule& c = *commentaries[static_cast<size_t>(index.toInt())];
+        action->setIcon(entry >= 0 && entry < c.EntryCount() && c.EntryHasText(entry) ? hasText : noText);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "app/main_window.h"
+#include "library/resource_links.h"
 #include "library/settings.h"
 #include "library/startup_state.h"
 #include "platform/ansi_text.h"
@@ -15,7 +16,8 @@
 #include "platform/qt/message_service.h"
 #include "render/export_procs.h"
 #include "views/bible_view.h"
-#include "views/simple_resource_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -24,14 +26,15 @@ namespace {
 
 constexpr const char* kNoDetails = "<br>No additional details available.";
 
+
+}  // namespace
+
 // Showing a panel is not enough when it shares a tab strip with another: it stays
 // behind the other tab until it is raised, which also chooses its tab.
-void BringForward(QDockWidget* panel) {
+void TMain::BringForward(QDockWidget* panel) {
     panel->show();
     panel->raise();
 }
-
-}  // namespace
 
 TMessageService& TMain::Messages() { return *context_.Messages; }
 
@@ -66,15 +69,15 @@ void TMain::ShowCommentaryEntry(int index, int entry) {
     if (commentaries.empty()) return;
     if (index < 0) index = std::max(commentaryView_->CurrentIndex(), 0);
     if (static_cast<size_t>(index) >= commentaries.size()) return;
-    commentaryView_->ShowEntry(index, entry);
+    commentaryView_->ShowComment(index, entry);
     BringForward(commentaryPanel_);
     commentaryView_->Text()->setFocus();
 }
 
-void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int /*highlightVerse*/) {
+void TMain::ShowBookEntry(TZBDictionaryModule& book, int entry, int highlightVerse) {
     const int index = library_.IndexOfBook(&book);
     if (index < 0) return;
-    bookView_->ShowEntry(index, entry);
+    bookView_->ShowBookEntry(book, entry, highlightVerse, highlightVerse);
     BringForward(bookPanel_);
     bookView_->Text()->setFocus();
 }
@@ -120,7 +123,7 @@ void TMain::VerseTagDoubleClicked(int verse) {
         for (size_t i = 0; i < commentaries.size(); ++i)
             if (commentaries[i]->Abbreviation() == s.GTVCmtyFavoriteModule) index = static_cast<int>(i);
     }
-    commentaryView_->ShowEntry(std::max(index, 0), verse - 1);
+    commentaryView_->ShowComment(std::max(index, 0), verse - 1);
 }
 
 void TMain::BibleWordDoubleClicked(const std::string& text) {
@@ -140,7 +143,7 @@ void TMain::BibleWordDoubleClicked(const std::string& text) {
     };
     switch (Settings().DblClickBibleWordAction) {
         case 0:
-            if (TZBDictionaryModule* shown = bookView_->CurrentModule()) {
+            if (TZBDictionaryModule* shown = bookView_->CurrentBook()) {
                 if (isDictionary(*shown)) dictionaryLookUp();
                 else closestEntry(*shown, word);
             }
@@ -158,6 +161,51 @@ void TMain::BibleWordDoubleClicked(const std::string& text) {
             // 3 does nothing; 4 is the Topic Guide, which this program does not have yet.
             break;
     }
+}
+
+void TMain::ResourceWordDoubleClicked(const std::string& text) {
+    const std::string word(TrimBlanks(text));
+    if (word.empty() || !Settings().DblClickResourceTopicGuide) return;
+    // The word goes to the Topic Guide, which this program does not have yet.
+}
+
+TZBBibleModule* TMain::CurrentBible() { return bibleView_ ? bibleView_->CurrentBible() : nullptr; }
+
+void TMain::ShowVerseList(const std::string& title, TZBBibleModule* /*bible*/, const TVerseList& verses) {
+    // There are no verse-list panels yet: say what would have been listed.
+    ShowStatus(Format("%s: %zu verses. Verse lists are not available yet.", AnsiToUtf8(title).c_str(),
+                      verses.size()));
+}
+
+void TMain::SearchBible(const std::string& text, const TZBBibleModule* bible) {
+    // The Bible search and its result lists are not built yet.
+    const std::string in = bible ? " in " + AnsiToUtf8(bible->Abbreviation()) : std::string();
+    ShowStatus("Searching for " + AnsiToUtf8(text) + in + " is not available yet.");
+}
+
+void TMain::FollowResourceLink(const std::string& link) {
+    const TResourceLinkTarget target =
+        ResolveResourceLink(link, library_, bookView_->CurrentBook(), commentaryView_->CurrentCommentary());
+    QTextBrowser* text = nullptr;
+    switch (target.Kind) {
+        case TResourceLinkTargetKind::None: return;
+        case TResourceLinkTargetKind::Message:
+            Messages().Show(TMessageKind::Error, "", AnsiToUtf8(target.Message));
+            return;
+        case TResourceLinkTargetKind::Image:
+            // Without the image viewer no picture is at hand.
+            Messages().Show(TMessageKind::Error, "", kImageNotFoundMessage);
+            return;
+        case TResourceLinkTargetKind::BookEntry:
+            ShowBookEntry(*library_.BookModules()[static_cast<size_t>(target.Module)], target.Entry, 0);
+            text = bookView_->Text();
+            break;
+        case TResourceLinkTargetKind::CommentaryEntry:
+            ShowCommentaryEntry(target.Module, target.Entry);
+            text = commentaryView_->Text();
+            break;
+    }
+    if (text && !target.Anchor.empty()) text->scrollToAnchor(AnsiText(target.Anchor));
 }
 
 }  // namespace kvx

@@ -2,6 +2,9 @@
 // verses) with Strong's links and margin links, loading it into the text view and
 // painting it, and the Bible view's step to the next chapter, painted. Target: under
 // 30 ms each. The view is offscreen and the whole page is laid out by the paint.
+// Reading resources: the page of the largest Nave topic and of the longest Matthew
+// Henry comment built (target under 2 ms) and shown and painted in the resource view
+// (under 30 ms), and a verse preview of 26 verses (under 1 ms).
 //
 // The library is found through $KVX_LIBRARY (the library folder) or next to this
 // program (<build>/bin, made by "kvx build-library").
@@ -16,7 +19,9 @@
 #include "library/module_library.h"
 #include "library/settings.h"
 #include "platform/qt/message_service.h"
+#include "render/resource_page.h"
 #include "views/bible_view.h"
+#include "views/resource_view.h"
 #include "render/passage_page.h"
 #include "tests/support/fixtures.h"
 #include "views/view_host.h"
@@ -57,6 +62,12 @@ public:
     void EditUserCommentary(int, int) override {}
     void VerseTagDoubleClicked(int) override {}
     void BibleWordDoubleClicked(const std::string&) override {}
+    void ResourceWordDoubleClicked(const std::string&) override {}
+    TZBBibleModule* CurrentBible() override { return nullptr; }
+    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&) override {}
+    void SearchBible(const std::string&, const TZBBibleModule*) override {}
+    void FollowResourceLink(const std::string&) override {}
+    TDesktop* Desktop() override { return nullptr; }
 
 private:
     TScriptedMessageService messages_;
@@ -145,6 +156,103 @@ void BM_NextChapter(benchmark::State& state, const char* bible) {
 }
 BENCHMARK_CAPTURE(BM_NextChapter, kjv, "KJV")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NextChapter, strongs, "KJVSL")->Unit(benchmark::kMillisecond);
+
+// The entry with the longest text of a module of the library, and its heading.
+struct TLongestEntry {
+    const TZBDictionaryModule* Module = nullptr;
+    int Entry = -1;
+    std::string Text;
+    TEntryHeading Heading;
+};
+
+TLongestEntry Longest(const char* abbreviation) {
+    TLongestEntry longest;
+    const TModuleLibrary& library = *Library();
+    for (const auto& m : library.BookModules())
+        if (m->Abbreviation() == abbreviation) longest.Module = m.get();
+    for (const auto& m : library.CommentaryModules())
+        if (m->Abbreviation() == abbreviation) longest.Module = m.get();
+    if (!longest.Module) return longest;
+    for (int e = 0; e < longest.Module->EntryCount(); ++e) {
+        std::string text = longest.Module->GetEntryText(e);
+        if (text.size() > longest.Text.size()) {
+            longest.Text = std::move(text);
+            longest.Entry = e;
+        }
+    }
+    if (const auto* commentary = dynamic_cast<const TZBCommentaryModule*>(longest.Module))
+        longest.Heading = CommentaryHeading(*commentary, *library.KJVBible(), longest.Entry);
+    else
+        longest.Heading = BookHeading(*longest.Module, longest.Entry, TLexiconKind::None, library.StrongsLinkBible());
+    return longest;
+}
+
+void BM_ResourcePageBuild(benchmark::State& state, const char* abbreviation) {
+    if (Skip(state)) return;
+    const TLongestEntry entry = Longest(abbreviation);
+    if (!entry.Module) {
+        state.SkipWithError("the module is not in the library");
+        return;
+    }
+    TResourcePageInput input;
+    input.Html = entry.Text;
+    input.Title = entry.Heading.Title;
+    input.Subtitle = entry.Heading.Subtitle;
+    input.ReferenceBible = Library()->KJVBible();
+    size_t bytes = 0;
+    int verses = 0;
+    for (auto _ : state) {
+        const TResourcePage page = BuildResourcePage(input);
+        bytes = page.Html.size();
+        verses = page.ReferencedVerses.CountSet();
+    }
+    state.counters["entry_kB"] = static_cast<double>(entry.Text.size()) / 1024.0;
+    state.counters["page_kB"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["verses"] = verses;
+}
+BENCHMARK_CAPTURE(BM_ResourcePageBuild, nave_largest_topic, "Nave")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResourcePageBuild, mhcc_longest_comment, "MHCC")->Unit(benchmark::kMillisecond);
+
+// Building, loading and painting the entry, as showing it in its pane does.
+void BM_ResourcePageShow(benchmark::State& state, const char* abbreviation) {
+    if (Skip(state)) return;
+    const TLongestEntry entry = Longest(abbreviation);
+    if (!entry.Module) {
+        state.SkipWithError("the module is not in the library");
+        return;
+    }
+    InitSettingsDefaults(Settings(), nullptr);
+    TQuietHost host;
+    TFrameResourceView view;
+    view.SetHost(&host);
+    view.SetLibrary(*Library());
+    view.ApplyDisplay(Settings().BookText);
+    view.resize(700, 700);
+    view.show();
+    QApplication::processEvents();
+    view.SetSubtitle(entry.Heading.Subtitle);
+    for (auto _ : state) {
+        view.ShowEntry(entry.Text, entry.Heading.Title, 0, 0);
+        view.Viewer()->viewport()->repaint();
+    }
+    state.counters["links"] = static_cast<double>(view.Source().count(QStringLiteral("<a href=")));
+}
+BENCHMARK_CAPTURE(BM_ResourcePageShow, nave_largest_topic, "Nave")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResourcePageShow, mhcc_longest_comment, "MHCC")->Unit(benchmark::kMillisecond);
+
+// The pop-up of a link to 26 verses (Psalm 119:1-26).
+void BM_VersePreview26(benchmark::State& state) {
+    if (Skip(state)) return;
+    const TModuleLibrary& library = *Library();
+    TResourcePopupContext context;
+    context.CurrentBible = context.KJVBible = library.KJVBible();
+    const int first = library.KJVBible()->VerseNumber(kPsalms, kPsalm119, 1);
+    const std::string link = "vr:" + VerseLinkItemText({first, first + 25});
+    size_t length = 0;
+    for (auto _ : state) length = ResourcePopupText(link, context).size();
+    state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_VersePreview26)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvx

@@ -57,6 +57,18 @@ std::string PassagePageInput(uint8_t moduleSwitches, uint8_t pageSwitches, std::
     return input;
 }
 
+std::string ResourcePageInput(uint8_t switches, uint16_t highlightVerse, uint16_t highlightEnd, std::string_view words,
+                              std::string_view title, std::string_view subtitle, std::string_view html,
+                              const std::vector<std::string>& links) {
+    std::string input{static_cast<char>(switches), static_cast<char>(highlightVerse & 0xFF),
+                      static_cast<char>(highlightVerse >> 8), static_cast<char>(highlightEnd & 0xFF),
+                      static_cast<char>(highlightEnd >> 8)};
+    const char end = resource_input::kLineEnd;
+    input += std::string(words) + end + std::string(title) + end + std::string(subtitle) + end + std::string(html);
+    for (const std::string& link : links) input += end + link;
+    return input;
+}
+
 std::string StandardBibleBytes() { return BuildBibleModule(StandardSource()); }
 
 TZBBibleModule& StandardBible() {

@@ -45,4 +45,20 @@ constexpr char kLineEnd = '\n';
 std::string PassagePageInput(uint8_t moduleSwitches, uint8_t pageSwitches, std::string_view query,
                              const std::vector<std::string>& verses);
 
+// The resource page target's input: a byte of switches, the highlight verse and its end
+// (two bytes each, low byte first), then lines: the search words, the title, the
+// subtitle, the entry's text, and links whose pop-up texts are made.
+namespace resource_input {
+constexpr uint8_t kLinkMultipleVerses = 1;
+constexpr uint8_t kPreviewWithKJV = 2;
+constexpr uint8_t kLexicons = 4;      // the Strong's lexicons are loaded
+constexpr uint8_t kCurrentBible = 8;  // the Bible view has a Bible
+constexpr size_t kHeaderSize = 5;
+constexpr char kLineEnd = '\n';
+}  // namespace resource_input
+
+std::string ResourcePageInput(uint8_t switches, uint16_t highlightVerse, uint16_t highlightEnd, std::string_view words,
+                              std::string_view title, std::string_view subtitle, std::string_view html,
+                              const std::vector<std::string>& links);
+
 }  // namespace kvx::fuzz

@@ -123,5 +123,22 @@ int main(int argc, char** argv) {
                                  {"\xCE\xB1 love \xC2\xB6 <b>bold</b> &amp; {note \xE2\x80\x94 here}", "GOD and LORD",
                                   "", "\xFF\xFE broken \xC3"}));
     Write(root / "passage_page", "plain", fuzz::PassagePageInput(0, 0, "", {"one", "two", "three"}));
+
+    // Resource pages: verse links good and bad, a highlight verse, search words, font
+    // tags, and links of every scheme for the pop-ups.
+    namespace ri = fuzz::resource_input;
+    const uint8_t all = ri::kCurrentBible | ri::kLexicons;
+    const std::vector<std::string> links = {"vr:1+27", "vrl:1+13,20+13,ZZ", "h:1", "g:2", "h:9", "vr:797E+5",
+                                            "http://example.org/<b>", "zbimage:map.png", "file:///tmp/a%20b"};
+    Write(root / "resource_page", "links",
+          fuzz::ResourcePageInput(all, 2, 3, "beginning earth", "Book<br>Entry", "<a href=\"editd:0\">Edit</a>",
+                                  "<p>In the beginning <vrl:1+2,20,5FE>x</vrl> and <vrl:ZZ,0,797F,3>y</vrl> the earth"
+                                  " <vrl:2>unclosed</p>",
+                                  links));
+    Write(root / "resource_page", "body",
+          fuzz::ResourcePageInput(all | ri::kLinkMultipleVerses | ri::kPreviewWithKJV, 60000, 60000, "",
+                                  "T", "", "<html><head></head><BODY><zbgreek>&#945;</zbgreek> a&#8209;b</body>",
+                                  {"vr:3", "vrl:1"}));
+    Write(root / "resource_page", "bare", fuzz::ResourcePageInput(0, 0, 0, "", "", "", "text", {"h:1", "vr:1"}));
     return 0;
 }

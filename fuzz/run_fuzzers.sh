@@ -10,7 +10,7 @@ shift || true
 build=build-fuzz
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(bible_module resource_module strongs_data settings parse_refs query verse_links entry_text passage_page)
+  targets=(bible_module resource_module strongs_data settings parse_refs query verse_links entry_text passage_page resource_page)
 fi
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/crashes/$t"

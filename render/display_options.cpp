@@ -45,6 +45,40 @@ TColor Mix(TColor from, TColor to, double t) {
 
 }  // namespace
 
+TColor ReduceLightness(TColor rgb, int amount) {
+    // To hue (degrees), saturation and lightness (0 to 1), each then rounded to the
+    // whole steps the settings and the user interface count in.
+    const double r = Channel(rgb, 0) / 255.0, g = Channel(rgb, 8) / 255.0, b = Channel(rgb, 16) / 255.0;
+    const double max = std::max({r, g, b}), min = std::min({r, g, b});
+    const double chroma = max - min;
+    const double lightness = (max + min) / 2;
+    int hue = 0, saturation = 0;
+    if (chroma > 0) {
+        saturation = static_cast<int>(std::lround(chroma / (1 - std::abs(2 * lightness - 1)) * 255));
+        double h = max == r ? (g - b) / chroma : max == g ? 2 + (b - r) / chroma : 4 + (r - g) / chroma;
+        if (h < 0) h += 6;
+        hue = static_cast<int>(h * 60) % 360;
+    }
+    const int light = std::max(static_cast<int>(std::lround(lightness * 255)) - amount, 0);
+
+    // And back.
+    const double l = light / 255.0, s = std::min(saturation, 255) / 255.0;
+    const double c = (1 - std::abs(2 * l - 1)) * s;
+    const double x = c * (1 - std::abs(std::fmod(hue / 60.0, 2.0) - 1));
+    const double m = l - c / 2;
+    double rgbPrime[3];
+    switch (hue / 60) {
+        case 0: rgbPrime[0] = c, rgbPrime[1] = x, rgbPrime[2] = 0; break;
+        case 1: rgbPrime[0] = x, rgbPrime[1] = c, rgbPrime[2] = 0; break;
+        case 2: rgbPrime[0] = 0, rgbPrime[1] = c, rgbPrime[2] = x; break;
+        case 3: rgbPrime[0] = 0, rgbPrime[1] = x, rgbPrime[2] = c; break;
+        case 4: rgbPrime[0] = x, rgbPrime[1] = 0, rgbPrime[2] = c; break;
+        default: rgbPrime[0] = c, rgbPrime[1] = 0, rgbPrime[2] = x; break;
+    }
+    auto channel = [&](double v) { return std::clamp(static_cast<int>(std::lround((v + m) * 255)), 0, 255); };
+    return RgbColor(channel(rgbPrime[0]), channel(rgbPrime[1]), channel(rgbPrime[2]));
+}
+
 double RelativeLuminance(TColor rgb) {
     return 0.2126 * Linear(Channel(rgb, 0)) + 0.7152 * Linear(Channel(rgb, 8)) + 0.0722 * Linear(Channel(rgb, 16));
 }

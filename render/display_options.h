@@ -89,6 +89,10 @@ TColor TextColorOn(TColor background);
 // The colour when it reaches minRatio on the background; otherwise the same hue moved
 // towards black (on a light background) or white (on a dark one), just far enough.
 TColor ReadableColor(TColor color, TColor background, double minRatio = kReadableContrast);
+// The colour with the lightness of its hue-saturation-lightness form (0 to 255) less
+// `amount`, at least 0, rounded the way the user interface's colour type rounds: the
+// border of a resource entry's title box, a shade darker than the page.
+TColor ReduceLightness(TColor rgb, int amount);
 // A Bible pane's colours on the desktop's palette: resolved holds the stored colours
 // as RGB. Each colour whose stored value is still the built-in default (stored compared
 // with defaults) is made readable on the resolved background, so that the link,

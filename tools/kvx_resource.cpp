@@ -105,27 +105,7 @@ TVerseRangeList ParseReference(const std::string& text, const TZBBibleModule& bi
 int Entry(const Args& args) {
     if (args.positional.size() != 2) throw UsageError{};
     auto module = OpenResourceModule(args.positional[0]);
-    const std::string& key = args.positional[1];
-    int entry = EntryNumberOf(key);
-    if (entry < 0) {
-        const EntryTitles titles(*module);
-        const std::string title = FromUtf8(key, false);
-        const auto& all = titles.All();
-        auto it = std::find(all.begin(), all.end(), title);
-        if (it == all.end())
-            it = std::find_if(all.begin(), all.end(), [&](const std::string& t) { return AnsiSameText(t, title); });
-        if (it != all.end()) {
-            entry = titles.EntryOfTitle(static_cast<size_t>(it - all.begin()));
-        } else if (module->IsCommentary()) {
-            auto bible = ReferenceBible(args);
-            int32_t stop = 0;
-            TVerseRangeList ranges;
-            ParseRefs(title, *bible, stop, ranges);
-            if (!ranges.empty()) entry = ranges.front().First - 1;
-        }
-        if (entry < 0)
-            throw Exception(Format("No entry titled \"%s\" in %s.", key.c_str(), module->Abbreviation().c_str()));
-    }
+    const int entry = EntryOfKey(*module, args.positional[1], args);
     const std::string text = module->GetEntryText(entry);
     if (args.Has("plain"))
         std::cout << PlainTextToUtf8(ConvertEntryText(text, true, true, true));
@@ -271,6 +251,28 @@ int Build(const Args& args) {
 }
 
 }  // namespace
+
+int EntryOfKey(const TZBDictionaryModule& module, const std::string& key, const Args& args) {
+    int entry = EntryNumberOf(key);
+    if (entry >= 0) return entry;
+    const EntryTitles titles(module);
+    const std::string title = FromUtf8(key, false);
+    const auto& all = titles.All();
+    auto it = std::find(all.begin(), all.end(), title);
+    if (it == all.end())
+        it = std::find_if(all.begin(), all.end(), [&](const std::string& t) { return AnsiSameText(t, title); });
+    if (it != all.end()) {
+        entry = titles.EntryOfTitle(static_cast<size_t>(it - all.begin()));
+    } else if (module.IsCommentary()) {
+        auto bible = ReferenceBible(args);
+        int32_t stop = 0;
+        TVerseRangeList ranges;
+        ParseRefs(title, *bible, stop, ranges);
+        if (!ranges.empty()) entry = ranges.front().First - 1;
+    }
+    if (entry < 0) throw Exception(Format("No entry titled \"%s\" in %s.", key.c_str(), module.Abbreviation().c_str()));
+    return entry;
+}
 
 int ResourceInfo(const Args& args) {
     if (args.positional.size() != 1) throw UsageError{};

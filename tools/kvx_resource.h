@@ -9,6 +9,10 @@
 
 namespace kvx::cli {
 
+// The entry a command line names: "#N" (an entry number), a title (as written, else
+// without regard to case) or, in a commentary, a reference read with --bible or the
+// KJV. Raises "No entry titled ..." when it names none.
+int EntryOfKey(const TZBDictionaryModule& module, const std::string& key, const Args& args);
 // kvx info FILE for a resource module.
 int ResourceInfo(const Args& args);
 // kvx search FILE QUERY for a resource module.

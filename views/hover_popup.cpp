@@ -45,7 +45,7 @@ QFont PopupFont(const std::string& name, int pointSize) {
     return font;
 }
 
-THoverPopup::THoverPopup(QWidget* parent) : THtmlBrowser(parent) {
+THoverPopup::THoverPopup(QWidget* parent, int showDelayMs) : THtmlBrowser(parent), showDelayMs_(showDelayMs) {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("HoverPopup"));
@@ -68,7 +68,7 @@ void THoverPopup::ShowLater(const QString& html, const QPoint& globalPos) {
     }
     pendingText_ = html;
     pendingPos_ = globalPos;
-    timer_.start(kShowDelayMs);
+    timer_.start(showDelayMs_);
 }
 
 void THoverPopup::ShowNow(const QString& html, const QPoint& globalPos) {

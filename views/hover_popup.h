@@ -22,10 +22,12 @@ QFont PopupFont(const std::string& name, int pointSize);
 class THoverPopup : public THtmlBrowser {
     Q_OBJECT
 public:
-    // The pointer must rest this long before the text shows.
+    // The pointer must rest this long before the text shows, unless the owner asks
+    // for another delay.
     static constexpr int kShowDelayMs = 300;
 
-    explicit THoverPopup(QWidget* parent = nullptr);
+    explicit THoverPopup(QWidget* parent = nullptr, int showDelayMs = kShowDelayMs);
+    int ShowDelay() const { return showDelayMs_; }
 
     // Shows html beside the global position after the delay; an empty text hides the
     // pop-up and cancels one that is waiting.
@@ -43,6 +45,7 @@ private:
     void FitToText();
     void Place(const QPoint& globalPos);
 
+    int showDelayMs_;
     QTimer timer_;
     QString pendingText_;
     QString shownText_;

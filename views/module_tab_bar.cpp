@@ -49,6 +49,7 @@ void TModuleTabBar::SetTabs(const std::vector<TTab>& tabs) {
         if (!tab.Shown) setTabVisible(index, false);
     }
     quiet_ = false;
+    corresponding_.assign(tabs.size(), false);
     // A tab bar that is not shown yet does not tell its layout that it has grown.
     updateGeometry();
 }
@@ -195,6 +196,16 @@ int TModuleTabBar::NextVisibleTab() const {
         if (isTabVisible(index)) return index;
     }
     return -1;
+}
+
+void TModuleTabBar::SetTabsCorresponding(const std::vector<bool>& corresponding) {
+    corresponding_ = corresponding;
+    corresponding_.resize(static_cast<size_t>(count()), false);
+    update();
+}
+
+bool TModuleTabBar::TabCorresponding(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < corresponding_.size() && corresponding_[static_cast<size_t>(index)];
 }
 
 }  // namespace kvx

@@ -7,6 +7,7 @@
 // caption is bold.
 #pragma once
 
+#include <QColor>
 #include <QTabBar>
 #include <string>
 #include <vector>
@@ -38,12 +39,15 @@ public:
     // The next visible tab after the selected one, round to the first; -1 when there
     // is no other.
     int NextVisibleTab() const;
-
     // Takes the look of the tabs from the "Tab Appearance" settings again.
     void ApplyAppearance();
     // A tab that is not the current one is drawn in the corresponding colour when its
     // module has an entry for what the panels show.
     void SetTabCorresponding(int index, bool corresponding);
+    // The same for every tab at once (books and commentaries mark the modules that
+    // have what is shown).
+    void SetTabsCorresponding(const std::vector<bool>& corresponding);
+    bool TabCorresponding(int index) const;
     // What a tab is drawn with: its fill colour and its caption's font.
     QColor TabColor(int index) const;
     QFont TabFont(int index) const;

@@ -1,18 +1,12 @@
 // The text view: the page shown in the viewer, its anchors found again in the
-// displayed text, link dispatch and pop-ups, and the pane commands.
+// displayed text, link dispatch and pop-ups; the pane commands are the shared ones.
 #include "views/text_view.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -21,17 +15,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "library/startup_state.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
-#include "platform/qt/app_folders.h"
-#include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
-#include "platform/user_folders.h"
 #include "render/export_procs.h"
 #include "render/page_links.h"
-#include "views/find_window.h"
 #include "views/hover_popup.h"
+#include "views/pane_text_commands.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 
@@ -41,10 +31,6 @@ namespace {
 
 constexpr const char* kLoadingPage = "Loading...";
 constexpr int kDocumentMargin = 6;
-// Printing keeps 2 cm around the text.
-constexpr double kPrintMarginMm = 20.0;
-// The file the print dialog offers when there is no printer to print on.
-constexpr const char* kPrintFileName = "Karvelindorax.pdf";
 // A link under the pointer turns this colour (made readable on the page).
 constexpr TColor kHoverLinkColor = kColorGreen;
 // A label closer than this to the bottom of the view counts as out of sight.
@@ -218,6 +204,9 @@ QMimeData* THtmlView::createMimeDataFromSelection() const {
 TFrameTextView::TFrameTextView(QWidget* parent) : QWidget(parent) {
     view_ = new THtmlView(this);
     popup_ = new THoverPopup(this);
+    commands_ = new TPaneTextCommands(*view_, *this);
+    // A search of the text moves it; the pinned verse must not pull it back.
+    commands_->SetBeforeFind([this] { pinnedVerse_ = 0; });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -254,9 +243,13 @@ void TFrameTextView::SetChapterLinks(bool previous, bool next) {
     nextChapterLink_ = next;
 }
 
+void TFrameTextView::SetHost(TViewHost* host) {
+    host_ = host;
+    commands_->SetHost(host);
+}
+
 void TFrameTextView::SetFindCaption(const QString& caption, std::function<void()> revealPanel) {
-    findCaption_ = caption;
-    revealPanel_ = std::move(revealPanel);
+    commands_->SetFindCaption(caption, std::move(revealPanel));
 }
 
 TPropertiesBibleView TFrameTextView::ResolvedProperties() const {
@@ -661,90 +654,19 @@ void TFrameTextView::OnDoubleClicked(const QPoint& pos) {
     if (!word.isEmpty() && host_) host_->BibleWordDoubleClicked(ToAnsi(word));
 }
 
-bool TFrameTextView::HasSelection() const { return view_->textCursor().hasSelection(); }
-
-QString TFrameTextView::SelectedText() const {
-    // The selection's own text keeps paragraph separators; the clipboard wants lines.
-    return view_->textCursor().selection().toPlainText();
-}
-
-void TFrameTextView::CopySelection() {
-    if (!HasSelection()) return;
-    if (Settings().ForcePlainTextCopy) QApplication::clipboard()->setText(SelectedText());
-    else view_->copy();
-}
-
-void TFrameTextView::AppendSelection() {
-    if (!HasSelection()) return;
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(clipboard->text() + QStringLiteral("\r\n") + SelectedText());
-}
-
-void TFrameTextView::CopyAll() {
-    view_->selectAll();
-    CopySelection();
-    QTextCursor cursor = view_->textCursor();
-    cursor.clearSelection();
-    view_->setTextCursor(cursor);
-}
-
-void TFrameTextView::CopyHtmlSource() { QApplication::clipboard()->setText(source_); }
-
+bool TFrameTextView::HasSelection() const { return commands_->HasSelection(); }
+QString TFrameTextView::SelectedText() const { return commands_->SelectedText(); }
+void TFrameTextView::CopySelection() { commands_->CopySelection(); }
+void TFrameTextView::AppendSelection() { commands_->AppendSelection(); }
+void TFrameTextView::CopyAll() { commands_->CopyAll(); }
+void TFrameTextView::CopyHtmlSource() { commands_->CopyHtmlSource(source_); }
 bool TFrameTextView::FindInText(const QString& text, bool forward, bool matchCase) {
-    QTextDocument::FindFlags flags;
-    if (!forward) flags |= QTextDocument::FindBackward;
-    if (matchCase) flags |= QTextDocument::FindCaseSensitively;
     pinnedVerse_ = 0;
-    if (!text.isEmpty() && view_->find(text, flags)) return true;
-    QApplication::beep();
-    return false;
+    return commands_->FindInText(text, forward, matchCase);
 }
-
-void TFrameTextView::OpenFind() {
-    if (!findWindow_) findWindow_ = new TDlgFindInDisplayedText(this);
-    const QString selected = SelectedText().trimmed();
-    if (!selected.isEmpty()) {
-        findWindow_->SetFindText(selected);
-    } else {
-        QTextCursor cursor = view_->textCursor();
-        cursor.movePosition(QTextCursor::Start);
-        view_->setTextCursor(cursor);
-    }
-    findWindow_->OpenFind(findCaption_, [this](const QString& text, bool forward, bool matchCase) {
-        if (revealPanel_) revealPanel_();
-        return FindInText(text, forward, matchCase);
-    });
-}
-
-void TFrameTextView::Print() {
-    if (!host_) return;
-    if (StartupState().NoPrinter) {
-        host_->Messages().Show(TMessageKind::Warning, "", "No printers installed.");
-        return;
-    }
-    // Screen resolution: at printer resolution small capitals and pixel margins are lost.
-    QPrinter printer(QPrinter::ScreenResolution);
-    // Without a printer the dialog can still print to a file: it opens there, with a
-    // name ready in the user's documents (it asks before replacing a file).
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        std::string folder = DocumentsFolder();
-        if (folder.empty()) folder = WithSlash(QDir::homePath().toStdString());
-        printer.setOutputFileName(QString::fromStdString(folder + kPrintFileName));
-    }
-    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                           QPageLayout::Millimeter);
-    // The copy asks the viewer for its pictures; one of its own would read them from disk.
-    std::unique_ptr<QTextDocument> copy(view_->document()->clone(view_));
-    copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    const int pages = std::max(1, copy->pageCount());
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, pages);
-    dialog.setFromTo(1, pages);
-    host_->ShowStatus("Printing...");
-    if (host_->Messages().Exec(dialog) == QDialog::Accepted) copy->print(&printer);
-    host_->ShowStatus("");
-}
+void TFrameTextView::OpenFind() { commands_->OpenFind(); }
+TDlgFindInDisplayedText* TFrameTextView::FindWindow() const { return commands_->FindWindow(); }
+void TFrameTextView::Print() { commands_->Print(); }
 
 int TFrameTextView::ScrollPosition() const { return kvx::ScrollPosition(*view_); }
 

@@ -29,6 +29,7 @@ namespace kvx {
 
 class TDlgFindInDisplayedText;
 class THoverPopup;
+class TPaneTextCommands;
 class TViewHost;
 
 // The caption of a pane's "Set Bookmark" command for slot 0 to 9 (Windows-1252):
@@ -94,7 +95,7 @@ public:
     ~TFrameTextView() override;
 
     // Where links, messages and the status bar go; nothing happens without one.
-    void SetHost(TViewHost* host) { host_ = host; }
+    void SetHost(TViewHost* host);
 
     void SetBible(const TZBBibleModule* bible) { primary_ = bible; }
     void SetCompareBible(const TZBBibleModule* bible) { compare_ = bible; }
@@ -156,7 +157,8 @@ public:
     QString PopupText(const QString& link) const;
     THoverPopup* Popup() const { return popup_; }
 
-    // The commands of every pane on its text.
+    // The commands of every pane on its text (views/pane_text_commands.h).
+    TPaneTextCommands& Commands() const { return *commands_; }
     bool HasSelection() const;
     QString SelectedText() const;
     void CopySelection();
@@ -167,7 +169,7 @@ public:
     bool FindInText(const QString& text, bool forward, bool matchCase);
     // Opens the find window on this view.
     void OpenFind();
-    TDlgFindInDisplayedText* FindWindow() const { return findWindow_; }
+    TDlgFindInDisplayedText* FindWindow() const;
     void Print();
 
     int ScrollPosition() const;
@@ -199,7 +201,7 @@ private:
 
     THtmlView* view_;
     THoverPopup* popup_;
-    TDlgFindInDisplayedText* findWindow_ = nullptr;
+    TPaneTextCommands* commands_;
     TViewHost* host_ = nullptr;
 
     const TZBBibleModule* primary_ = nullptr;
@@ -218,8 +220,6 @@ private:
     int pageStart_ = 0;
     TVerseRightClick onVerseRightClick_;
     QPointer<QComboBox> pageSelector_;
-    QString findCaption_ = QStringLiteral("Find...");
-    std::function<void()> revealPanel_;
 
     TVerseList verses_;
     bool referencesAsLinks_ = false;

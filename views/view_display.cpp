@@ -35,9 +35,13 @@ void Apply(QTextBrowser& text, const TViewDisplay& display) {
     palette.setColor(QPalette::Link, ToQColor(resolved.LinkColor, desktop));
     text.setPalette(palette);
     // Links in HTML take the application's link colour, not the widget's; a style
-    // sheet is what reaches them.
+    // sheet is what reaches them, at a cost on pages of thousands of links, so only
+    // when the colour differs.
+    const QColor link = ToQColor(resolved.LinkColor, desktop);
     text.document()->setDefaultStyleSheet(
-        QStringLiteral("a[href] { color: #%1; }").arg(QString::fromStdString(ColorToHtml(resolved.LinkColor))));
+        link == QApplication::palette().link().color()
+            ? QString()
+            : QStringLiteral("a[href] { color: %1; }").arg(link.name()));
 }
 
 // Keeps a text's colours in step with the pane around it: the pane hears of a new

@@ -9,6 +9,7 @@
 
 namespace kvx {
 
+class TDesktop;
 class TMessageService;
 class TZBBibleModule;
 class TZBDictionaryModule;
@@ -55,6 +56,20 @@ public:
     virtual void VerseTagDoubleClicked(int verse) = 0;
     // The word as the user selected it, Windows-1252.
     virtual void BibleWordDoubleClicked(const std::string& word) = 0;
+    // A word double-clicked in a book or commentary, Windows-1252.
+    virtual void ResourceWordDoubleClicked(const std::string& word) = 0;
+
+    // The Bible the Bible view shows; null while it shows none.
+    virtual TZBBibleModule* CurrentBible() = 0;
+    // A verse list titled title (Windows-1252) of the verses, in that Bible.
+    virtual void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) = 0;
+    // The Bible searched for the text (Windows-1252), what it finds shown as a verse list.
+    virtual void SearchBible(const std::string& text, const TZBBibleModule* bible) = 0;
+    // A link to a book entry, a commentary verse or a picture ("zbbook:", "zbcmt:",
+    // "zbimage:"), Windows-1252.
+    virtual void FollowResourceLink(const std::string& link) = 0;
+    // The desktop's handlers of web addresses and files; null when there are none.
+    virtual TDesktop* Desktop() = 0;
 };
 
 }  // namespace kvx

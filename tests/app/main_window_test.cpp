@@ -21,8 +21,9 @@
 #include "platform/file_util.h"
 #include "tests/app/main_window_harness.h"
 #include "views/bible_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 #include "views/module_tab_bar.h"
-#include "views/simple_resource_view.h"
 
 namespace kvx {
 namespace {
@@ -118,7 +119,7 @@ TEST(MainWindow, StartsOnAFixtureLibraryAndWritesTheSettingsOnceAtAnOrderlyExit)
     EXPECT_EQ(main.BookView()->CurrentIndex(), 0);
     EXPECT_EQ(main.BookView()->CurrentEntry(), 0);
     EXPECT_EQ(main.CommentaryView()->CurrentIndex(), 0);
-    EXPECT_EQ(main.CommentaryView()->CurrentEntry(), kJohn1v1 - 1);
+    EXPECT_EQ(main.CommentaryView()->CurrentVerseIndex(), kJohn1v1 - 1);
 
     ASSERT_TRUE(run.ShowAndWaitForIdle());
     EXPECT_FALSE(state.DefaultLayoutPending);
@@ -154,8 +155,8 @@ TEST(MainWindow, TheNextStartReturnsWhereTheUserLeft) {
         TProgramRun run(install);
         ASSERT_TRUE(run.ShowAndWaitForIdle());
         run.Main().ShowBible(3);
-        run.Main().CommentaryView()->ShowEntry(2, 0);
-        run.Main().BookView()->ShowEntry(2, 1);
+        run.Main().CommentaryView()->ShowComment(2, 0);
+        run.Main().ShowBookEntry(*run.Main().Library().BookModules()[2], 1, 0);
         run.Main().ResultsPanel()->hide();
         run.Close();
     }
@@ -166,7 +167,7 @@ TEST(MainWindow, TheNextStartReturnsWhereTheUserLeft) {
     EXPECT_EQ(run.Main().BibleView()->CurrentIndex(), 3);
     EXPECT_EQ(run.Main().BibleView()->CurrentVerse(), 10);  // the tiny XYZ ends at verse 10
     EXPECT_EQ(run.Main().CommentaryView()->CurrentIndex(), 2);
-    EXPECT_EQ(run.Main().CommentaryView()->CurrentEntry(), 0);
+    EXPECT_EQ(run.Main().CommentaryView()->CurrentVerseIndex(), 0);
     EXPECT_EQ(run.Main().BookView()->CurrentIndex(), 2);
     EXPECT_EQ(run.Main().BookView()->CurrentEntry(), 1);
     ASSERT_TRUE(run.ShowAndWaitForIdle());
@@ -209,7 +210,7 @@ TEST(MainWindow, SavedPositionsAreCheckedBeforeTheyAreUsed) {
         EXPECT_EQ(run.Main().BookView()->CurrentIndex(), c.book) << name;
         EXPECT_EQ(run.Main().BookView()->CurrentEntry(), c.bookEntry) << name;
         EXPECT_EQ(run.Main().CommentaryView()->CurrentIndex(), c.commentary) << name;
-        EXPECT_EQ(run.Main().CommentaryView()->CurrentEntry(), c.commentaryEntry) << name;
+        EXPECT_EQ(run.Main().CommentaryView()->CurrentVerseIndex(), c.commentaryEntry) << name;
         if (c.verse == 1) {
             EXPECT_EQ(Settings().DocPosBible, 0) << name;
         }
@@ -228,7 +229,7 @@ TEST(MainWindow, TabsFollowTheHiddenTabsSetting) {
     EXPECT_TRUE(bibles.TabVisible(0));  // the KJV cannot be hidden
     EXPECT_TRUE(bibles.TabVisible(1));
     EXPECT_FALSE(bibles.TabVisible(2));
-    const TSimpleResourceView& books = *run.Main().BookView();
+    const TFrameDictView& books = *run.Main().BookView();
     EXPECT_TRUE(books.TabVisible(0));  // every book hidden: the first shows
     for (int i = 1; i < books.TabCount(); ++i) EXPECT_FALSE(books.TabVisible(i)) << i;
     run.Main().ShowAllTabs();
@@ -514,10 +515,10 @@ TEST(MainWindow, LibraryMenusShowAndMarkTheModules) {
     EXPECT_EQ(checked, (std::vector<bool>{false, false, false, true}));
 
     LibraryItems(main.BookMenu())[2]->trigger();
-    EXPECT_EQ(main.BookView()->CurrentModule()->Abbreviation(), "Easton");
+    EXPECT_EQ(main.BookView()->CurrentBook()->Abbreviation(), "Easton");
 
     // Commentaries with text on the verse shown get the other picture.
-    main.CommentaryView()->ShowEntry(2, 0);
+    main.CommentaryView()->ShowComment(2, 0);
     emit main.CommentaryMenu()->aboutToShow();
     const auto items = LibraryItems(main.CommentaryMenu());
     EXPECT_TRUE(items[2]->isChecked());

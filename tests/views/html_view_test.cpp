@@ -27,7 +27,7 @@
 #include "tests/views/view_fixtures.h"
 #include "views/hover_popup.h"
 #include "views/module_tab_bar.h"
-#include "views/simple_resource_view.h"
+#include "views/resource_view.h"
 #include "views/text_view.h"
 #include "views/view_display.h"
 
@@ -125,11 +125,12 @@ protected:
 };
 
 TEST_F(OutsideThePage, TheBookPaneShowsEveryEntryAtOnce) {
-    TSimpleResourceView pane;
-    pane.SetModules({book_.get()}, bible_.get());
+    TFrameResourceView pane;
     pane.resize(600, 400);
     pane.show();
-    ExpectEveryEntryShownAtOnce(*pane.Text(), [&](int entry) { pane.ShowEntry(0, entry); });
+    ExpectEveryEntryShownAtOnce(*pane.Viewer(), [&](int entry) {
+        pane.ShowModuleEntry(*book_, entry, book_->EntryTitles()[static_cast<size_t>(entry)], 0, kNoHighlightVerse);
+    });
 }
 
 TEST_F(OutsideThePage, ThePopUpShowsEveryEntryAtOnce) {

@@ -11,8 +11,11 @@
 #include "tests/app/main_window_harness.h"
 #include "tests/views/view_fixtures.h"
 #include "views/bible_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
 #include "views/find_window.h"
-#include "views/simple_resource_view.h"
+#include "views/pane_text_commands.h"
+#include "views/resource_view.h"
 
 namespace kvx {
 namespace {
@@ -32,8 +35,11 @@ void Install(const test::TInstallation& install) {
     test::SkipWelcome(install);
 }
 
-std::string Module(const TSimpleResourceView& view) {
-    return view.CurrentModule() ? view.CurrentModule()->Abbreviation() : std::string();
+std::string Module(const TFrameDictView& view) {
+    return view.CurrentBook() ? view.CurrentBook()->Abbreviation() : std::string();
+}
+std::string Module(const TFrameCommentView& view) {
+    return view.CurrentCommentary() ? view.CurrentCommentary()->Abbreviation() : std::string();
 }
 
 TEST(MainWindowLinks, TheProgramOpensAtJohn1v1InTheConfiguredMode) {
@@ -108,8 +114,8 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     ASSERT_TRUE(run.ShowAndWaitForIdle());
     TMain& main = run.Main();
     TFrameBibleView& bible = *main.BibleView();
-    const TSimpleResourceView& books = *main.BookView();
-    const TSimpleResourceView& commentaries = *main.CommentaryView();
+    const TFrameDictView& books = *main.BookView();
+    const TFrameCommentView& commentaries = *main.CommentaryView();
     main.ShowBible(1);  // the Strong's-links twin
     ASSERT_EQ(bible.CurrentBible()->Abbreviation(), "KJVSL");
     bible.GoToVerse(Verse(kGenesis, 1, 1));
@@ -123,24 +129,24 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     const QRect r = text.Viewer()->cursorRect(inside);
     QTest::mouseClick(text.Viewer()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 2, r.center().y()));
     EXPECT_EQ(Module(commentaries), "TSK");
-    EXPECT_EQ(commentaries.CurrentEntry(), 0);
+    EXPECT_EQ(commentaries.CurrentVerseIndex(), 0);
 
     struct Case {
         std::string link, module;
         int entry;
-        const TSimpleResourceView* view;
+        bool book;
     };
     const Case cases[] = {
-        {"h:2", "hebrew", 1, &books},
-        {"g:1", "Greek", 0, &books},
-        {"ld:0,3", "Easton", 2, &books},
-        {"ec:0,5", "MINE", 5, &commentaries},
-        {"lc:1,30", "TSK", 30, &commentaries},
+        {"h:2", "hebrew", 1, true},
+        {"g:1", "Greek", 0, true},
+        {"ld:0,3", "Easton", 2, true},
+        {"ec:0,5", "MINE", 5, false},
+        {"lc:1,30", "TSK", 30, false},
     };
     for (const Case& c : cases) {
         text.FollowLink(QString::fromStdString(c.link));
-        EXPECT_EQ(Module(*c.view), c.module) << c.link;
-        EXPECT_EQ(c.view->CurrentEntry(), c.entry) << c.link;
+        EXPECT_EQ(c.book ? Module(books) : Module(commentaries), c.module) << c.link;
+        EXPECT_EQ(c.book ? books.CurrentEntry() : commentaries.CurrentVerseIndex(), c.entry) << c.link;
     }
     EXPECT_TRUE(main.BookPanel()->isVisible());
 
@@ -163,7 +169,7 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
 
     // Double clicks: the verse tag follows the commentary; a word opens the dictionary.
     main.VerseTagDoubleClicked(Verse(kGenesis, 1, 3));
-    EXPECT_EQ(commentaries.CurrentEntry(), Verse(kGenesis, 1, 3) - 1);
+    EXPECT_EQ(commentaries.CurrentVerseIndex(), Verse(kGenesis, 1, 3) - 1);
     Settings().DblClickBibleWordAction = 1;
     main.BibleWordDoubleClicked(" Light ");
     EXPECT_EQ(Module(books), "WebKZ");
@@ -199,15 +205,15 @@ TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
         const char* link;
         QDockWidget* panel;
         QDockWidget* behind;
-        const TSimpleResourceView* view;
+        const QTextBrowser* text;
     };
     const Case cases[] = {
-        {"lc:1,30", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
-        {"h:2", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
-        {"ec:0,5", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
-        {"g:1", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
-        {"lc:1,31", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()},
-        {"ld:0,3", main.BookPanel(), main.CommentaryPanel(), main.BookView()},
+        {"lc:1,30", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
+        {"h:2", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
+        {"ec:0,5", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
+        {"g:1", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
+        {"lc:1,31", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
+        {"ld:0,3", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
     };
     for (const Case& c : cases) {
         text.Viewer()->setFocus();
@@ -215,10 +221,21 @@ TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
         test::TProgramRun::Spin(20);
         EXPECT_TRUE(InSight(*c.panel)) << c.link;
         EXPECT_FALSE(InSight(*c.behind)) << c.link;
-        EXPECT_TRUE(c.view->Text()->hasFocus()) << c.link;
+        EXPECT_TRUE(c.text->hasFocus()) << c.link;
     }
 
-    // The find window's search brings the Bible panel forward from behind another tab.
+    // So does a search of the find window: the commentary pane's, from behind the books...
+    ASSERT_FALSE(InSight(*main.CommentaryPanel()));
+    TPaneTextCommands& commentary = main.CommentaryView()->ResourceView()->Commands();
+    commentary.OpenFind();
+    commentary.FindWindow()->SetFindText(QStringLiteral("the"));
+    commentary.FindWindow()->FindNext();
+    test::TProgramRun::Spin(20);
+    EXPECT_TRUE(InSight(*main.CommentaryPanel()));
+    EXPECT_FALSE(InSight(*main.BookPanel()));
+    commentary.FindWindow()->close();
+
+    // ...and the Bible pane's, from behind the search results.
     main.tabifyDockWidget(main.ResultsPanel(), main.BiblePanel());
     main.ResultsPanel()->raise();
     test::TProgramRun::Spin(20);
@@ -229,6 +246,50 @@ TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
     test::TProgramRun::Spin(20);
     EXPECT_TRUE(InSight(*main.BiblePanel()));
     EXPECT_FALSE(InSight(*main.ResultsPanel()));
+    run.Close();
+}
+
+TEST(MainWindowLinks, ResourceLinksReachTheirPanelsOrSayWhyNot) {
+    test::TInstallation install;
+    Install(install);
+    test::TProgramRun run(install);
+    ASSERT_TRUE(run.Main().StartupSucceeded());
+    ASSERT_TRUE(run.ShowAndWaitForIdle());
+    TMain& main = run.Main();
+    const TFrameDictView& books = *main.BookView();
+    const TFrameCommentView& commentaries = *main.CommentaryView();
+
+    // A resource view of the main window, as the book and commentary panes hold one.
+    TFrameResourceView view;
+    view.SetHost(&main);
+    view.SetLibrary(main.Library());
+    EXPECT_EQ(main.CurrentBible(), main.BibleView()->CurrentBible());
+
+    view.FollowLink(QStringLiteral("zbbook:Easton|Heaven"));
+    EXPECT_EQ(Module(books), "Easton");
+    EXPECT_EQ(books.CurrentEntry(), 1);
+    view.FollowLink(QStringLiteral("zbbook:|light#top"));  // the book shown
+    EXPECT_EQ(books.CurrentEntry(), 2);
+    view.FollowLink(QStringLiteral("zbcmt:TSK|Joh%203:16"));
+    EXPECT_EQ(Module(commentaries), "TSK");
+    EXPECT_EQ(commentaries.CurrentVerseIndex(), Verse(test::kJohn, 3, 16) - 1);
+    view.FollowLink(QStringLiteral("h:2"));
+    EXPECT_EQ(Module(books), "hebrew");
+    EXPECT_EQ(books.CurrentEntry(), 1);
+
+    run.Messages.Clear();
+    for (const char* link : {"zbbook:Nave|AARON", "zbbook:Easton|Moon", "zbcmt:TSK|nonsense", "zbbook:Easton|",
+                             "zbimage:map.png"})
+        view.FollowLink(QString::fromLatin1(link));
+    std::vector<std::string> texts;
+    for (const TShownMessage& m : run.Messages.Messages()) texts.push_back(m.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Error: \"nave\" book not available.",
+                                               "Error: \"moon\" not found in \"Easton\"",
+                                               "Error: \"nonsense\" not a valid reference.",
+                                               "Error: badly formed link: zbbook:Easton|", "Error: Image not found."}));
+    // Nothing moved.
+    EXPECT_EQ(Module(books), "hebrew");
+    EXPECT_EQ(Module(commentaries), "TSK");
     run.Close();
 }
 

@@ -101,6 +101,15 @@ void TRecordingHost::ShowBookReferences(const TBookReferences& references) {
     LastReferences = references;
 }
 
+void TRecordingHost::ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) {
+    Calls.push_back(Format("list %s %s %zu", title.c_str(), bible ? bible->Abbreviation().c_str() : "-", verses.size()));
+    LastVerseList = verses;
+}
+
+void TRecordingHost::SearchBible(const std::string& text, const TZBBibleModule* bible) {
+    Calls.push_back("search " + text + " " + (bible ? bible->Abbreviation() : "-"));
+}
+
 void TRecordingHost::EditUserCommentary(int index, int entry) { Calls.push_back(Format("edit %d %d", index, entry)); }
 
 std::vector<std::string> TRecordingHost::Requests() const {

@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include "tests/library/view_library.h"
+#include "platform/qt/desktop_services.h"
 #include "platform/qt/message_service.h"
 #include "render/display_options.h"
 #include "views/view_host.h"
@@ -41,10 +42,26 @@ private:
 // base colour), one line each: the text, its colours and the ratio.
 std::vector<std::string> UnreadableRuns(const QTextBrowser& text, double minRatio = kReadableContrast);
 
+// A desktop that records what it is asked to open ("open URL" in the host's calls)
+// and answers with Opens.
+class THostDesktop : public TDesktop {
+public:
+    explicit THostDesktop(std::vector<std::string>& calls) : calls_(calls) {}
+    bool OpenUrl(const std::string& url) override {
+        calls_.push_back("open " + url);
+        return Opens;
+    }
+    bool Opens = true;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 // A main window that records every request of the panes, one line each:
 // "panel", "verse V select|-", "bible I", "info ABBREV", "commentary I E",
 // "book ABBREV E V", "references ABBREV V E1,E2,...", "edit I E", "tag V", "word W",
-// "status TEXT".
+// "resword W", "list TITLE ABBREV COUNT" (the verses in LastVerseList), "search TEXT
+// ABBREV", "follow LINK", "open URL", "status TEXT".
 class TRecordingHost : public TViewHost {
 public:
     TMessageService& Messages() override { return Scripted; }
@@ -59,6 +76,12 @@ public:
     void EditUserCommentary(int index, int entry) override;
     void VerseTagDoubleClicked(int verse) override { Calls.push_back("tag " + std::to_string(verse)); }
     void BibleWordDoubleClicked(const std::string& word) override { Calls.push_back("word " + word); }
+    void ResourceWordDoubleClicked(const std::string& word) override { Calls.push_back("resword " + word); }
+    TZBBibleModule* CurrentBible() override { return Bible; }
+    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) override;
+    void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
+    void FollowResourceLink(const std::string& link) override { Calls.push_back("follow " + link); }
+    TDesktop* Desktop() override { return &HostDesktop; }
 
     // The calls other than "panel" and "status", which most tests do not look at.
     std::vector<std::string> Requests() const;
@@ -66,6 +89,10 @@ public:
     TScriptedMessageService Scripted;
     std::vector<std::string> Calls;
     TBookReferences LastReferences;
+    TVerseList LastVerseList;
+    // What CurrentBible answers.
+    TZBBibleModule* Bible = nullptr;
+    THostDesktop HostDesktop{Calls};
 };
 
 }  // namespace kvx::test
