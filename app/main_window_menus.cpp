@@ -101,7 +101,7 @@ void TMain::CreateMenus() {
 
     auto todaysProverb = [this] {
         bibleView_->ShowTodaysProverb(QDate::currentDate().day());
-        biblePanel_->show();
+        BringForward(biblePanel_);
         bibleView_->Text()->setFocus();
     };
     bibleMenu_ = menuBar()->addMenu(QStringLiteral("&Bible"));
@@ -188,19 +188,19 @@ void TMain::RebuildLibraryMenus() {
 
 void TMain::ShowBible(int index) {
     if (index != bibleView_->CurrentIndex()) bibleView_->SelectBibleTab(index);
-    biblePanel_->show();
+    BringForward(biblePanel_);
     bibleView_->Text()->setFocus();
 }
 
 void TMain::ShowBook(int index) {
     if (index < 0 || static_cast<size_t>(index) >= library_.BookModules().size()) return;
     if (index != bookView_->CurrentIndex()) bookView_->Tabs()->setCurrentIndex(index);
-    bookPanel_->show();
+    BringForward(bookPanel_);
 }
 
 void TMain::ShowCommentary(int index) {
     commentaryView_->ShowComment(index, commentaryView_->CurrentVerseIndex());
-    commentaryPanel_->show();
+    BringForward(commentaryPanel_);
 }
 
 void TMain::OnBibleMenuAboutToShow() { CheckModuleItem(bibleMenu_, bibleView_->CurrentIndex()); }

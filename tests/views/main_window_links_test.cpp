@@ -223,6 +223,15 @@ TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
         EXPECT_FALSE(InSight(*c.behind)) << c.link;
         EXPECT_TRUE(c.text->hasFocus()) << c.link;
     }
+    // A module chosen from the Books or Commentaries menu comes to the front as well.
+    main.ShowCommentary(0);
+    test::TProgramRun::Spin(20);
+    EXPECT_TRUE(InSight(*main.CommentaryPanel()));
+    EXPECT_FALSE(InSight(*main.BookPanel()));
+    main.ShowBook(0);
+    test::TProgramRun::Spin(20);
+    EXPECT_TRUE(InSight(*main.BookPanel()));
+    EXPECT_FALSE(InSight(*main.CommentaryPanel()));
 
     // So does a search of the find window: the commentary pane's, from behind the books...
     ASSERT_FALSE(InSight(*main.CommentaryPanel()));
