@@ -105,6 +105,11 @@ void TMain::CreateMenus() {
     };
     bibleMenu_ = menuBar()->addMenu(QStringLiteral("&Bible"));
     connect(AddAction(bibleMenu_, "Today's Proverb"), &QAction::triggered, this, todaysProverb);
+    // The Bible view's comparison, written afresh each time the Bible menu opens.
+    QMenu* compareVersion = bibleMenu_->addMenu(QStringLiteral("Compare Version"));
+    compareVersion->setObjectName(QStringLiteral("CompareVersion"));
+    connect(bibleMenu_, &QMenu::aboutToShow, this,
+            [this, compareVersion] { bibleView_->FillCompareMenu(compareVersion, false); });
     bibleMenu_->addSeparator();
     connect(bibleMenu_, &QMenu::aboutToShow, this, &TMain::OnBibleMenuAboutToShow);
 

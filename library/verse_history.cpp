@@ -53,4 +53,6 @@ void TVerseHistory::NavigateUnrecorded(int verse, const TNavigate& navigate) {
     recording_ = true;
 }
 
+void TVerseHistory::ScrollTo(int verse, const TNavigate& navigate) { NavigateUnrecorded(verse, navigate); }
+
 }  // namespace kvx

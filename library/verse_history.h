@@ -47,6 +47,11 @@ public:
     // Shows a verse without recording it: a new look of the same place.
     void NavigateUnrecorded(int verse, const TNavigate& navigate);
 
+    // Reading on by a verse, down or up: the reader's place moves with the view, as it
+    // does when the text is scrolled by hand. Nothing is remembered and the way forward
+    // stays; otherwise a few presses would push every earlier place out of the back list.
+    void ScrollTo(int verse, const TNavigate& navigate);
+
 private:
     bool Step(std::vector<int>& from, std::vector<int>& to, size_t k, int here, const TNavigate& navigate);
 

@@ -399,7 +399,11 @@ private:
             else
                 item = Format("<a name=\"#%d\"><a href=\"%s\"><b>%s</b></a>&nbsp;%s</a>", verse, h, l, t);
         } else if (p_.ParaMode) {
-            const bool starts = in_.ParagraphMap && in_.ParagraphMap->IsParagraphStart(verse);
+            // The map marks where a paragraph begins inside the flow; the page's first
+            // verse begins one too, or it would sit outside every paragraph, without the
+            // paragraphs' indent and line spacing.
+            const bool starts = !paragraphOpen_ || (in_.ParagraphMap && in_.ParagraphMap->IsParagraphStart(verse));
+            paragraphOpen_ = true;
             item = Format("%s<a name=\"#%d\"><sup>%d</sup></a>&nbsp;%s ",
                           starts ? (std::string("<p>") + kLinkIndent).c_str() : "", verse, number, t);
         } else if (columns_) {
@@ -435,6 +439,7 @@ private:
     std::set<std::string> strongsTerms_;
     bool compare_ = false;
     bool columns_ = false;
+    bool paragraphOpen_ = false;  // paragraph reading: a verse has opened a paragraph
     int footnoteLetter_ = 0;
     std::string noteText_;
 };

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +34,18 @@ namespace {
 constexpr int kProverbsBook = 20;
 constexpr int kCopyStyleParagraphs = 4;  // style E: one paragraph per verse
 constexpr const char* kBookmarkSlotProperty = "bookmarkSlot";
+constexpr const char* kSpinButtonsHint = "Previous/Next chapter|Go to the previous or next Bible chapter.";
+// Big enough for a pointer to hit.
+constexpr int kSpinButtonSize = 18;
+
+// A hint of the form "short|long": the short part is the tooltip, the long part the
+// status bar's text; a hint without "|" is both.
+void SetHint(QWidget* widget, const char* hint) {
+    const QString text = QString::fromUtf8(hint);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    widget->setToolTip(bar < 0 ? text : text.left(bar));
+    widget->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
+}
 
 }  // namespace
 
@@ -202,6 +216,9 @@ void TFrameBibleView::CreateToolBar() {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromUtf8(name));
         button->setDefaultAction(action);
+        // The action's caption is its name; the button is known by the word of its hint.
+        button->setAccessibleName(action->toolTip());
+        button->setToolTip(action->toolTip());
         button->setMenu(menu);
         button->setPopupMode(QToolButton::MenuButtonPopup);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -224,22 +241,24 @@ void TFrameBibleView::CreateToolBar() {
     connect(comboBoxBook_, qOverload<int>(&QComboBox::activated), this, &TFrameBibleView::OnBookChosen);
     connect(comboBoxChapter_, qOverload<int>(&QComboBox::activated), this, &TFrameBibleView::OnChapterChosen);
 
-    // The spin buttons: up is the previous chapter, down the next.
+    // The spin buttons: up is the previous chapter, down the next. Side by side, so
+    // that each is a target a pointer hits without the toolbar growing.
     auto* spin = new QWidget(this);
     spin->setObjectName(QStringLiteral("RzSpinButtons1"));
-    spin->setToolTip(QStringLiteral("Previous/Next chapter|Go to the previous or next Bible chapter."));
-    auto* spinLayout = new QVBoxLayout(spin);
+    SetHint(spin, kSpinButtonsHint);
+    auto* spinLayout = new QHBoxLayout(spin);
     spinLayout->setContentsMargins(0, 0, 0, 0);
     spinLayout->setSpacing(0);
-    for (const auto& [name, arrow, action] :
-         {std::tuple{"SpinUp", Qt::UpArrow, actions_.PrevChapter},
-          std::tuple{"SpinDown", Qt::DownArrow, actions_.NextChapter}}) {
+    for (const auto& [name, accessibleName, arrow, action] :
+         {std::tuple{"SpinUp", "Previous Chapter", Qt::UpArrow, actions_.PrevChapter},
+          std::tuple{"SpinDown", "Next Chapter", Qt::DownArrow, actions_.NextChapter}}) {
         auto* button = new QToolButton(spin);
         button->setObjectName(QString::fromUtf8(name));
+        button->setAccessibleName(QString::fromUtf8(accessibleName));
         button->setArrowType(arrow);
         button->setAutoRaise(true);
-        button->setFixedSize(18, 11);
-        button->setToolTip(spin->toolTip());
+        button->setFixedSize(kSpinButtonSize, kSpinButtonSize);
+        SetHint(button, kSpinButtonsHint);
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         spinLayout->addWidget(button);
     }
@@ -487,9 +506,18 @@ void TFrameBibleView::PreviousBook() {
 void TFrameBibleView::ScrollDownOneVerse() {
     const TZBBibleModule* bible = CurrentBible();
     if (!bible) return;
-    const int top = TopOfText();
+    int next = TopOfText() + 1;
+    // With the end of the chapter in sight the text moves no further, and the verses
+    // below the top could never reach it: reading goes on with the next chapter.
+    const QScrollBar* bar = Text()->verticalScrollBar();
+    if (!chapterVerses_.empty() && bar->value() >= bar->maximum()) next = std::max(next, chapterVerses_.back() + 1);
     // At the Bible's last verse there is nothing further down.
-    if (top >= 1 && top < bible->VerseCount()) GoToVerse(top + 1);
+    if (next >= 2 && next <= bible->VerseCount()) ScrollTo(next);
+}
+
+void TFrameBibleView::ScrollTo(int verse) {
+    // Reading on is no step of the history: the place moves, the trail stays.
+    history_.ScrollTo(verse, [this](int v) { GoToVerse(v); });
 }
 
 void TFrameBibleView::ScrollUpOneVerse() {
@@ -498,7 +526,7 @@ void TFrameBibleView::ScrollUpOneVerse() {
     const int top = TopOfText();
     int b = 0, c = 0, n = 0;
     bible->DecodeVerse(top, b, c, n);
-    if (top > 1 && n != 1) GoToVerse(top - 1);
+    if (top > 1 && n != 1) ScrollTo(top - 1);
 }
 
 void TFrameBibleView::ShowTodaysProverb(int dayOfMonth) {
@@ -536,7 +564,11 @@ void TFrameBibleView::ToggleColumnMode() {
 }
 
 void TFrameBibleView::ChooseCompareBible(const TZBBibleModule* bible) {
-    textView_->SetCompareBible(bible == nullptr || bible == textView_->CompareBible() ? nullptr : bible);
+    SetCompareBible(bible == textView_->CompareBible() ? nullptr : bible);
+}
+
+void TFrameBibleView::SetCompareBible(const TZBBibleModule* bible) {
+    textView_->SetCompareBible(bible);
     Refresh();
 }
 

@@ -145,6 +145,14 @@ public:
     void CopyAllVerses();
     // The comparison Bible; choosing the current one again, or none, clears it.
     void ChooseCompareBible(const TZBBibleModule* bible);
+    // The comparison Bible, or none.
+    void SetCompareBible(const TZBBibleModule* bible);
+    const TZBBibleModule* CompareBible() const { return textView_->CompareBible(); }
+    // Writes a "Compare Version" menu: "None" and one checkable item per Bible, the
+    // whole menu disabled with fewer than two Bibles or in paragraph reading. With
+    // againClears, choosing the current comparison Bible clears it (the verse and tab
+    // menus); otherwise a choice always sets it (the main window's Bible menu).
+    void FillCompareMenu(QMenu* menu, bool againClears);
 
     // The context menu for a verse, as the right click opens it (captions, states and
     // items rewritten for that verse, link and word).
@@ -194,6 +202,8 @@ private:
     void ToggleColumnMode();
     // The verse at the top of the text, or the current verse when none is visible.
     int TopOfText() const;
+    // Scroll Down and Up One Verse: GoToVerse without a step of the history.
+    void ScrollTo(int verse);
     void OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText, const std::string& word);
     void FillHistoryMenu(QMenu* menu, bool back);
     void CopyVerses(int first, int last);

@@ -1,7 +1,6 @@
 // The Bible pane's menus: the verse menu its text opens on a right click, written
 // for the verse, link and word under the pointer, and the menu of a Bible's tab.
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <algorithm>
 
@@ -17,6 +16,13 @@
 
 namespace kvx {
 
+namespace {
+
+// The "Copy From Verse" menu shows this many verses at a time.
+constexpr int kCopyFromGroupSize = 20;
+
+}  // namespace
+
 void TFrameBibleView::CreateMenus() {
     popupRightClick_ = new QMenu(this);
     popupRightClick_->setObjectName(QStringLiteral("PopupRightClick"));
@@ -26,7 +32,7 @@ void TFrameBibleView::CreateMenus() {
 
 void TFrameBibleView::OnVerseRightClick(const std::string& link, int verse, const std::string& selectedText,
                                         const std::string& word) {
-    PrepareContextMenu(link, verse, selectedText, word)->popup(QCursor::pos());
+    PrepareContextMenu(link, verse, selectedText, word)->popup(textView_->MenuPosition());
 }
 
 bool TFrameBibleView::IsKJVWord(const std::string& word) const {
@@ -103,9 +109,18 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
         const int lastVerse = bible->VerseNumber(b, c, kLastVerseOfAnyChapter);
         int lb = 0, lc = 0, ln = 0;
         bible->DecodeVerse(lastVerse, lb, lc, ln);
-        for (int k = n + 1; k <= ln; ++k)
-            connect(copyFrom->addAction(QString::number(k)), &QAction::triggered, this,
+        // A menu cannot break into columns: the first items stand in the menu itself,
+        // each further group in a sub-menu named by its first and last verse.
+        QMenu* group = copyFrom;
+        for (int k = n + 1; k <= ln; ++k) {
+            const int place = k - (n + 1);
+            if (place > 0 && place % kCopyFromGroupSize == 0) {
+                const int groupLast = std::min(k + kCopyFromGroupSize - 1, ln);
+                group = copyFrom->addMenu(QStringLiteral("%1 - %2").arg(k).arg(groupLast));
+            }
+            connect(group->addAction(QString::number(k)), &QAction::triggered, this,
                     [this, verse, to = verse + (k - n)] { CopyVerses(verse, to); });
+        }
         copyFrom->setEnabled(n < ln);
     } else {
         copyFrom->setEnabled(false);
@@ -143,17 +158,8 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
         });
     menu->addSeparator();
 
-    QMenu* compare = submenu("PUCompareVersion", QStringLiteral("Compare Version"));
-    items.CompareVersion = compare;
-    compare->setEnabled(BibleCount() >= 2 && !Settings().BibleText.ParaMode);
-    QAction* none = compare->addAction(QStringLiteral("None"));
-    connect(none, &QAction::triggered, this, [this] { ChooseCompareBible(nullptr); });
-    for (const TZBBibleModule* other : bibles_) {
-        QAction* choice = compare->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') + MenuText(other->ModuleName()));
-        choice->setCheckable(true);
-        choice->setChecked(other == textView_->CompareBible());
-        connect(choice, &QAction::triggered, this, [this, other] { ChooseCompareBible(other); });
-    }
+    items.CompareVersion = submenu("PUCompareVersion", QStringLiteral("Compare Version"));
+    FillCompareMenu(items.CompareVersion, true);
     menu->addSeparator();
 
     items.SetBookmark = submenu("PUSetBookmark", QStringLiteral("Set &Bookmark to %1").arg(AnsiText(r)));
@@ -192,6 +198,23 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     menu->addSeparator();
     menu->addAction(actions_.ShowAuthorDetail);
     return menu;
+}
+
+void TFrameBibleView::FillCompareMenu(QMenu* menu, bool againClears) {
+    menu->clear();
+    menu->setEnabled(BibleCount() >= 2 && !Settings().BibleText.ParaMode);
+    QAction* none = menu->addAction(QStringLiteral("None"));
+    connect(none, &QAction::triggered, this, [this] { SetCompareBible(nullptr); });
+    for (const TZBBibleModule* other : bibles_) {
+        QAction* choice = menu->addAction(MenuText(other->Abbreviation()) + QLatin1Char('\t') +
+                                          MenuText(other->ModuleName()));
+        choice->setCheckable(true);
+        choice->setChecked(other == textView_->CompareBible());
+        connect(choice, &QAction::triggered, this, [this, other, againClears] {
+            if (againClears) ChooseCompareBible(other);
+            else SetCompareBible(other);
+        });
+    }
 }
 
 QMenu* TFrameBibleView::PrepareTabMenu(int tab) {

@@ -49,6 +49,13 @@ TDlgFindInDisplayedText::TDlgFindInDisplayedText(QWidget* parent)
                        "the Search Bible or Full Library Search items on the Search menu."),
         this);
     explanation->setWordWrap(true);
+    outcome_ = new QLabel(this);
+    outcome_->setObjectName(QStringLiteral("LabelOutcome"));
+    outcome_->setTextFormat(Qt::PlainText);
+    // Another text, or another way of searching, is a new search with nothing to say yet.
+    connect(edit_, &QLineEdit::textChanged, outcome_, &QLabel::clear);
+    connect(matchCase_, &QCheckBox::toggled, outcome_, &QLabel::clear);
+    connect(up_, &QRadioButton::toggled, outcome_, &QLabel::clear);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Find Text:"), this), 0, 0);
@@ -56,12 +63,14 @@ TDlgFindInDisplayedText::TDlgFindInDisplayedText(QWidget* parent)
     grid->addWidget(matchCase_, 1, 0, 1, 2);
     grid->addWidget(direction, 2, 0, 1, 2);
     grid->addWidget(buttons, 0, 2, 3, 1);
-    grid->addWidget(explanation, 3, 0, 1, 3);
+    grid->addWidget(outcome_, 3, 0, 1, 3);
+    grid->addWidget(explanation, 4, 0, 1, 3);
     setFixedWidth(420);
 }
 
 void TDlgFindInDisplayedText::OpenFind(const QString& caption, TFindCallback callback) {
     setWindowTitle(caption);
+    outcome_->clear();
     callback_ = std::move(callback);
     if (!callback_) {
         hide();
@@ -79,8 +88,21 @@ void TDlgFindInDisplayedText::SetFindText(const QString& text) { edit_->setText(
 QString TDlgFindInDisplayedText::FindText() const { return edit_->text(); }
 
 void TDlgFindInDisplayedText::FindNext() {
-    if (callback_) callback_(edit_->text(), down_->isChecked(), matchCase_->isChecked());
+    if (!callback_) return;
+    const QString text = edit_->text();
+    const bool down = down_->isChecked();
+    const bool found = callback_(text, down, matchCase_->isChecked());
+    // The search goes one way from the caret and does not wrap: the text may still be
+    // found the other way.
+    if (found || text.isEmpty()) {
+        outcome_->clear();
+        return;
+    }
+    const QString way = down ? QStringLiteral("down") : QStringLiteral("up");
+    outcome_->setText(QStringLiteral("\"%1\" not found (searching %2).").arg(text, way));
 }
+
+QString TDlgFindInDisplayedText::Outcome() const { return outcome_->text(); }
 
 void TDlgFindInDisplayedText::closeEvent(QCloseEvent* event) {
     callback_ = nullptr;

@@ -1,12 +1,14 @@
 // The "Find..." window behind every pane's "Find in displayed text...": a word or
 // phrase, match case, up or down. It stays open, so Find Next can be pressed again;
-// the pane that opened it does the searching.
+// the pane that opened it does the searching, and the window says when the text
+// was not found (a beep alone goes unheard on most desktops).
 #pragma once
 
 #include <QDialog>
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -15,8 +17,8 @@ namespace kvx {
 class TDlgFindInDisplayedText : public QDialog {
     Q_OBJECT
 public:
-    // Text to find, forward ("Down"), match case.
-    using TFindCallback = std::function<void(const QString& text, bool forward, bool matchCase)>;
+    // Text to find, forward ("Down"), match case; true when the text was found.
+    using TFindCallback = std::function<bool(const QString& text, bool forward, bool matchCase)>;
 
     explicit TDlgFindInDisplayedText(QWidget* parent = nullptr);
 
@@ -27,6 +29,8 @@ public:
     QString FindText() const;
     // Runs the search as the Find Next button does.
     void FindNext();
+    // What the window says about the last search: empty, or that the text was not found.
+    QString Outcome() const;
 
     QLineEdit* FindEdit() const { return edit_; }
     QCheckBox* MatchCaseBox() const { return matchCase_; }
@@ -41,6 +45,7 @@ private:
     QCheckBox* matchCase_;
     QRadioButton* up_;
     QRadioButton* down_;
+    QLabel* outcome_;
     TFindCallback callback_;
 };
 

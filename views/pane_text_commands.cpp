@@ -84,7 +84,7 @@ void TPaneTextCommands::OpenFind() {
     }
     findWindow_->OpenFind(findCaption_, [this](const QString& text, bool forward, bool matchCase) {
         if (revealPanel_) revealPanel_();
-        FindInText(text, forward, matchCase);
+        return FindInText(text, forward, matchCase);
     });
 }
 

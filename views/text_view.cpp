@@ -53,6 +53,21 @@ bool IsPaneShortcut(const QKeyEvent& key) {
     }
 }
 
+// Keys that move the caret (Shift extends the selection with them).
+bool IsCaretKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: return false;
+    }
+}
+
 // The number part of a bookmark caption: "&1" ... "&9", and "1&0" for slot 0.
 std::string BookmarkNumber(int slot) { return slot == 0 ? "1&0" : "&" + std::to_string(slot); }
 
@@ -84,6 +99,9 @@ THtmlView::THtmlView(QWidget* parent) : QTextBrowser(parent) {
     // laid out twice; a reading pane scrolls almost always anyway.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document()->setDocumentMargin(kDocumentMargin);
+    // A caret the keys move and Shift extends, so that copying, appending and finding
+    // need no mouse.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { emit UserScrolled(); });
 }
 
@@ -92,6 +110,14 @@ bool THtmlView::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && IsPaneShortcut(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return false;
+    }
+    // From the keyboard the menu belongs to the verse being read, wherever the pointer
+    // is; the browser's own handling would first scroll back to a caret left behind.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        emit MenuKeyPressed();
+        event->accept();
+        return true;
     }
     return QTextBrowser::event(event);
 }
@@ -103,6 +129,20 @@ void THtmlView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     emit UserScrolled();
+    // A caret left behind when the text was scrolled starts again at the top of what is
+    // shown, rather than pulling the text back to where it was left.
+    if (IsCaretKey(*event) && !viewport()->rect().intersects(cursorRect())) {
+        // The first line whose top is in sight. A hit test between the rows of a table
+        // lands on the line above, so the lines are tried from the top down.
+        const int step = std::max(1, fontMetrics().height() / 2);
+        for (int y = 0; y < viewport()->height(); y += step) {
+            const QTextCursor line = cursorForPosition(QPoint(kDocumentMargin * 2, y));
+            if (cursorRect(line).top() >= 0 && viewport()->rect().intersects(cursorRect(line))) {
+                setTextCursor(line);
+                break;
+            }
+        }
+    }
     QTextBrowser::keyPressEvent(event);
 }
 
@@ -155,6 +195,7 @@ TFrameTextView::TFrameTextView(QWidget* parent) : QWidget(parent) {
     connect(view_, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &TFrameTextView::OnLinkHovered);
     connect(view_, &THtmlView::SearchKeyStep, this, &TFrameTextView::GotoSearchKey);
     connect(view_, &THtmlView::RightClicked, this, &TFrameTextView::OnRightClicked);
+    connect(view_, &THtmlView::MenuKeyPressed, this, &TFrameTextView::OnMenuKey);
     connect(view_, &THtmlView::DoubleClicked, this, &TFrameTextView::OnDoubleClicked);
     connect(view_, &THtmlView::Resized, this, &TFrameTextView::ApplyPin);
     connect(view_, &THtmlView::UserScrolled, this, [this] { pinnedVerse_ = 0; });
@@ -513,12 +554,40 @@ void TFrameTextView::MarkHoveredLink(const QString& href) {
 
 void TFrameTextView::OnRightClicked(const QPoint& pos) {
     if (!onVerseRightClick_ || page_.Verses.empty()) return;
+    menuPosition_ = view_->viewport()->mapToGlobal(pos);
     const QTextCursor at = view_->cursorForPosition(pos);
     const int verse = VerseAtPosition(at.position());
     QTextCursor word = at;
     word.select(QTextCursor::WordUnderCursor);
     onVerseRightClick_(ToAnsi(view_->anchorAt(pos)), std::string(), verse, ToAnsi(SelectedText()),
                        ToAnsi(word.selectedText()));
+}
+
+void TFrameTextView::OnMenuKey() {
+    if (!onVerseRightClick_ || page_.Verses.empty()) return;
+    QTextCursor caret = view_->textCursor();
+    QRect place = view_->cursorRect(caret);
+    int verse = 0;
+    std::string link, word;
+    if (view_->viewport()->rect().intersects(place)) {
+        // The caret is in sight: its verse, and the link and word it stands on.
+        verse = VerseAtPosition(caret.position());
+        QTextCursor after(view_->document());
+        after.setPosition(std::min(caret.position() + 1, view_->document()->characterCount() - 1));
+        link = ToAnsi(after.charFormat().anchorHref());
+        caret.clearSelection();
+        caret.select(QTextCursor::WordUnderCursor);
+        word = ToAnsi(caret.selectedText());
+    } else {
+        // Otherwise the verse at the top, the one being read.
+        verse = TopVisibleVerse();
+        if (verse < 0) verse = page_.Verses.front().Verse;
+        QTextCursor label(view_->document());
+        label.setPosition(std::max(VersePosition(verse), 0));
+        place = view_->cursorRect(label);
+    }
+    menuPosition_ = view_->viewport()->mapToGlobal(place.bottomLeft());
+    onVerseRightClick_(link, std::string(), verse, ToAnsi(SelectedText()), word);
 }
 
 void TFrameTextView::OnDoubleClicked(const QPoint& pos) {

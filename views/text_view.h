@@ -48,6 +48,8 @@ public:
 signals:
     void SearchKeyStep(bool forward);
     void RightClicked(const QPoint& pos);
+    // The context menu was asked for from the keyboard (the Menu key).
+    void MenuKeyPressed();
     void DoubleClicked(const QPoint& pos);
     void Resized();
     // The user moved the text (keys, wheel or scroll bar) rather than the program.
@@ -131,6 +133,10 @@ public:
     const QString& Source() const { return source_; }
     THtmlView* Viewer() const { return view_; }
 
+    // Where the owner opens its verse menu for the last right click or Menu key, in
+    // global coordinates: at the pointer for a click, at the verse for the key.
+    QPoint MenuPosition() const { return menuPosition_; }
+
     // The link schemes of the page: following one, and its pop-up text (empty for none).
     void FollowLink(const QString& link);
     QString PopupText(const QString& link) const;
@@ -169,6 +175,7 @@ private:
     // The link under the pointer drawn in the hover colour, or none.
     void MarkHoveredLink(const QString& href);
     void OnRightClicked(const QPoint& pos);
+    void OnMenuKey();
     void OnDoubleClicked(const QPoint& pos);
     TPropertiesBibleView ResolvedProperties() const;
 
@@ -205,6 +212,7 @@ private:
     int searchKeyIndex_ = -1;
     int pinnedVerse_ = 0;
     QString hoveredLink_;
+    QPoint menuPosition_;
 };
 
 }  // namespace kvx

@@ -15,7 +15,7 @@ namespace kvx {
 // The message of the error raised when the clipboard is held by another program.
 inline constexpr const char* kClipboardBusyError = "Cannot open clipboard";
 inline constexpr const char* kClipboardBusyMessage =
-    "Unable to open clioboard. It may be locked by another application. Please try again.";
+    "Unable to open clipboard. It may be locked by another application. Please try again.";
 
 class TErrorDisplay {
 public:

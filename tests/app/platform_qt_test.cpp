@@ -33,7 +33,7 @@ TEST(ErrorDisplay, ShowsTheErrorAndHonoursItsTwoExceptions) {
     EXPECT_EQ(messages.Messages()[0].Text, "Invalid Bible module file header (x).");
     EXPECT_EQ(messages.Messages()[0].Kind, TMessageKind::Error);
     EXPECT_EQ(messages.Messages()[1].Text,
-              "Unable to open clioboard. It may be locked by another application. Please try again.");
+              "Unable to open clipboard. It may be locked by another application. Please try again.");
 }
 
 // An object whose event handler fails, as a reader does on a damaged file.

@@ -27,6 +27,7 @@ struct TReader {
     TVerseHistory::TNavigate Navigate() {
         return [this](int verse) { GoTo(verse); };
     }
+    void Scroll(int verse) { history.ScrollTo(verse, Navigate()); }
     bool Back(size_t k = 0) { return history.GoBack(k, TopVerse(topVisible, current), Navigate()); }
     bool Forward(size_t k = 0) { return history.GoForward(k, TopVerse(topVisible, current), Navigate()); }
 };
@@ -92,6 +93,25 @@ TEST(VerseHistory, SixteenMovesLeaveTheFifteenMostRecentPlaces) {
     EXPECT_EQ(reader.history.Back(), expected);
     ASSERT_EQ(reader.history.Back().size(), TVerseHistory::kMaxBackList);
     EXPECT_TRUE(reader.history.Forward().empty());
+}
+
+TEST(VerseHistory, ScrollingByVersesMovesThePlaceWithoutPushingOutTheTrail) {
+    TReader reader = ReaderWith({20, 10}, 30, {60, 70});
+    ASSERT_EQ(reader.current, 30);
+    // Many more verses than the back list holds places.
+    for (int verse = 31; verse <= 31 + static_cast<int>(TVerseHistory::kMaxBackList) * 2; ++verse)
+        reader.Scroll(verse);
+    EXPECT_EQ(reader.history.Back(), (TList{20, 10}));
+    EXPECT_EQ(reader.history.Forward(), (TList{60, 70}));
+    EXPECT_TRUE(reader.history.Recording());
+    // The place now is where scrolling stopped: that is what the next move remembers.
+    const int scrolled = reader.current;
+    reader.GoTo(500);
+    EXPECT_EQ(reader.history.Back(), (TList{scrolled, 20, 10}));
+    EXPECT_TRUE(reader.history.Forward().empty());
+    // And what a step back returns to.
+    ASSERT_TRUE(reader.Back());
+    EXPECT_EQ(reader.current, scrolled);
 }
 
 TEST(VerseHistory, BackThenForwardReturnsToTheSameVerse) {

@@ -133,6 +133,35 @@ TEST(PassagePage, ParagraphReadingFlowsTheChapterInParagraphsWithVerseNumbers) {
     EXPECT_EQ(built.Verses[99].LabelLength, 3);
 }
 
+TEST(PassagePage, InParagraphReadingEveryVerseStandsInAnIndentedParagraph) {
+    const TZBBibleModule& kjv = LibraryBible("KJV");
+    struct Case {
+        int book, chapter;
+        std::vector<int> paragraphs;  // the verses that open one: the chapter's first, then the map's
+    };
+    const Case cases[] = {
+        {kJohn, 3, {1, 16}},    // the map starts no paragraph at the chapter's first verse
+        {kGenesis, 1, {1, 3}},  // it does: the chapter's first paragraph is not opened twice
+        {kGenesis, 2, {1}},     // no start in the map at all
+    };
+    const std::string indented = "<p>&nbsp;&nbsp;&nbsp;";
+    for (const Case& c : cases) {
+        TPage page(kjv, Chapter(kjv, c.book, c.chapter));
+        page.in.Properties.ParaMode = true;
+        const std::string html = page.Html();
+        const size_t body = html.find("<body>");
+        ASSERT_NE(body, std::string::npos);
+        // Nothing of the chapter comes before its first paragraph.
+        EXPECT_EQ(html.find("<a name=", body), html.find(indented, body) + indented.size()) << html.substr(body, 300);
+        EXPECT_EQ(Count(html, "<p>"), c.paragraphs.size()) << c.book << " " << c.chapter;
+        for (int number : c.paragraphs)
+            EXPECT_NE(html.find(Format("%s<a name=\"#%d\"><sup>%d</sup>", indented.c_str(),
+                                       Verse(c.book, c.chapter, number), number)),
+                      std::string::npos)
+                << c.book << " " << c.chapter << ":" << number;
+    }
+}
+
 TEST(PassagePage, AComparisonBibleShowsOnlyWhenItDiffersAndParagraphsAreOff) {
     const TZBBibleModule& kjv = LibraryBible("KJV");
     const TZBBibleModule& abc = LibraryBible("ABC");

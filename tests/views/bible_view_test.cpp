@@ -2,10 +2,12 @@
 // tabs, the display switches, comparison, the context menus and the keys.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -172,6 +174,42 @@ TEST_F(BibleViewTest, ScrollingByVersesStopsAtTheChapterStartAndTheBiblesEnd) {
     EXPECT_EQ(Top(), Verse(kGenesis, 2, 1));
 }
 
+TEST_F(BibleViewTest, ScrollingByVersesKeepsTheTrailOfPlaces) {
+    view_->GoToVerse(Verse(kJohn, 1, 1));
+    view_->GoToVerse(Verse(kGenesis, 2, 1));
+    view_->GoToVerse(Verse(kGenesis, 3, 1));
+    view_->GoBack();
+    const std::vector<int> back = view_->BackList(), forward = view_->ForwardList();
+    ASSERT_EQ(back, std::vector<int>{Verse(kJohn, 1, 1)});
+    ASSERT_EQ(forward, std::vector<int>{Verse(kGenesis, 3, 1)});
+    // Down by key verse by verse, and on into the next chapter once its end is in sight.
+    view_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    view_->Text()->setFocus();
+    int presses = 0;
+    for (; presses < 40 && view_->ChapterVerses().front() != Verse(kGenesis, 3, 1); ++presses) {
+        const int top = Top();
+        QTest::keyClick(view_->Text(), Qt::Key_Down, Qt::ControlModifier);
+        if (view_->ChapterVerses().front() == Verse(kGenesis, 2, 1)) {
+            ASSERT_EQ(Top(), top + 1) << "stuck at " << top;
+        }
+    }
+    EXPECT_EQ(view_->CurrentVerse(), Verse(kGenesis, 3, 1));
+    EXPECT_GT(presses, 5);
+    view_->ScrollUpOneVerse();  // at a chapter's first verse: stays
+    view_->ScrollDownOneVerse();
+    view_->ScrollDownOneVerse();
+    view_->ScrollUpOneVerse();
+    EXPECT_EQ(Top(), Verse(kGenesis, 3, 2));
+    EXPECT_EQ(view_->BackList(), back);
+    EXPECT_EQ(view_->ForwardList(), forward);
+    EXPECT_TRUE(Actions().Back->isEnabled());
+    EXPECT_TRUE(Actions().Forward->isEnabled());
+    // The place left by the next move is where the scrolling stopped.
+    view_->GoToVerse(Verse(kRevelation, 1, 1));
+    EXPECT_EQ(view_->BackList(), (std::vector<int>{Verse(kGenesis, 3, 2), Verse(kJohn, 1, 1)}));
+}
+
 TEST_F(BibleViewTest, TodaysProverbIsTheChapterOfTheDay) {
     view_->ShowTodaysProverb(31);
     EXPECT_EQ(view_->CurrentVerse(), Verse(kProverbs, 31, 1));
@@ -297,7 +335,7 @@ TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     EXPECT_EQ(Item(menu, Items().CopyVerse)->text(), QStringLiteral("Copy Ge 1:1"));
     QMenu* copyFrom = Item(menu, Items().CopyFrom)->menu();
     EXPECT_EQ(copyFrom->title(), QStringLiteral("Copy from Ge 1:1 through verse"));
-    EXPECT_EQ(copyFrom->actions().size(), 30);
+    EXPECT_EQ(copyFrom->actions().size(), 21);  // verses 2 to 21, then a sub-menu of 22 to 31
     EXPECT_EQ(copyFrom->actions().front()->text(), QStringLiteral("2"));
     QAction* hebrew = Item(menu, Items().SearchStrongsH);
     EXPECT_TRUE(hebrew->isVisible());
@@ -344,6 +382,55 @@ TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     EXPECT_EQ(host_.Requests(), std::vector<std::string>{"book WebKZ 0 0"});
 }
 
+TEST_F(BibleViewTest, TheCopyFromMenuOfALongChapterComesInGroupsOfTwenty) {
+    using test::kPsalms;
+    struct Case {
+        int book, chapter, number;
+        std::vector<std::string> items;  // the menu's own: verse numbers, then groups "first - last"
+    };
+    auto numbers = [](int first, int last) {
+        std::vector<std::string> items;
+        for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
+        return items;
+    };
+    auto with = [](std::vector<std::string> items, std::vector<std::string> groups) {
+        items.insert(items.end(), groups.begin(), groups.end());
+        return items;
+    };
+    const Case cases[] = {
+        {kPsalms, 119, 1, with(numbers(2, 21), {"22 - 41", "42 - 61", "62 - 81", "82 - 101", "102 - 121",
+                                                 "122 - 141", "142 - 161", "162 - 176"})},
+        {kPsalms, 119, 150, with(numbers(151, 170), {"171 - 176"})},
+        {kPsalms, 119, 156, numbers(157, 176)},
+        {kGenesis, 1, 12, numbers(13, 31)},
+    };
+    for (const Case& c : cases) {
+        const int verse = Verse(c.book, c.chapter, c.number);
+        view_->GoToVerse(verse);
+        QMenu* menu = view_->PrepareContextMenu("", verse, "", "");
+        QMenu* copyFrom = Item(menu, Items().CopyFrom)->menu();
+        std::vector<std::string> items;
+        int next = c.number + 1;  // every later verse of the chapter, once, in order
+        for (QAction* item : copyFrom->actions()) {
+            items.push_back(item->text().toStdString());
+            for (QAction* each : item->menu() ? item->menu()->actions() : QList<QAction*>{item})
+                EXPECT_EQ(each->text().toStdString(), std::to_string(next++)) << c.number;
+        }
+        EXPECT_EQ(items, c.items) << c.number;
+        EXPECT_EQ(Verse(c.book, c.chapter, next - 1), view_->ChapterVerses().back()) << c.number;
+    }
+    // A verse in a group copies as one in the menu itself does.
+    view_->GoToVerse(Verse(kPsalms, 119, 1));
+    QMenu* menu = view_->PrepareContextMenu("", Verse(kPsalms, 119, 1), "", "");
+    QMenu* copyFrom = Item(menu, Items().CopyFrom)->menu();
+    QMenu* last = copyFrom->actions().back()->menu();
+    ASSERT_NE(last, nullptr);
+    last->actions().back()->trigger();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Psalms 119:1-176 ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Text of Ps 119:176."))) << text.right(80).toStdString();
+}
+
 TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
     const int ge1v2 = Verse(kGenesis, 1, 2);
     view_->GoToVerse(ge1v2);
@@ -374,6 +461,20 @@ TEST_F(BibleViewTest, BookmarksAndCopiesComeFromTheContextMenu) {
                                               "2 And the earth")))
         << all.left(200).toStdString();
     EXPECT_TRUE(all.endsWith(QStringLiteral("\r\n\r\n31 Text of Ge 1:31.")));
+}
+
+TEST_F(BibleViewTest, TheMenuKeyOpensTheVerseMenuAtTheVerseRead) {
+    view_->GoToVerse(Verse(kGenesis, 1, 12));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), view_->Text()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(view_->Text(), &key);
+    QMenu* menu = view_->ContextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(Item(menu, Items().CopyVerse)->text(), QStringLiteral("Copy Ge 1:12"));
+    EXPECT_EQ(Top(), Verse(kGenesis, 1, 12));  // the text stays where it is
+    const QRect text(view_->Text()->mapToGlobal(QPoint(0, 0)), view_->Text()->size());
+    EXPECT_TRUE(text.contains(view_->TextView()->MenuPosition()));
+    EXPECT_EQ(menu->pos(), view_->TextView()->MenuPosition());
+    menu->hide();
 }
 
 TEST_F(BibleViewTest, TheTabMenuListsTheBiblesAndTheirInformation) {
@@ -410,6 +511,41 @@ TEST_F(BibleViewTest, KeysMoveThroughTheBibleFromTheText) {
     }
     QTest::keyClick(view_->Text(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(Top(), 1);
+}
+
+TEST_F(BibleViewTest, ToolbarButtonsAreNamedInWordsAndLargeEnoughToHit) {
+    struct Case {
+        const char* name;
+        const char* accessibleName;
+        const char* toolTip;
+        const char* statusTip;  // null: not looked at
+    };
+    const Case cases[] = {
+        {"ToolButton9", "Back", "Back", nullptr},
+        {"ToolButton10", "Forward", "Forward", nullptr},
+        {"SpinUp", "Previous Chapter", "Previous/Next chapter", "Go to the previous or next Bible chapter."},
+        {"SpinDown", "Next Chapter", "Previous/Next chapter", "Go to the previous or next Bible chapter."},
+        {"RzSpinButtons1", nullptr, "Previous/Next chapter", "Go to the previous or next Bible chapter."},
+    };
+    for (const Case& c : cases) {
+        auto* widget = view_->findChild<QWidget*>(QString::fromUtf8(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        if (c.accessibleName) {
+            EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(c.accessibleName)) << c.name;
+        }
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.toolTip)) << c.name;
+        if (c.statusTip) {
+            EXPECT_EQ(widget->statusTip(), QString::fromUtf8(c.statusTip)) << c.name;
+        }
+        EXPECT_GE(widget->width(), 16) << c.name;
+        EXPECT_GE(widget->height(), 16) << c.name;
+    }
+    // The spin buttons still go to the previous and next chapter.
+    view_->GoToVerse(Verse(kGenesis, 2, 1));
+    view_->findChild<QAbstractButton*>(QStringLiteral("SpinDown"))->click();
+    EXPECT_EQ(view_->CurrentVerse(), Verse(kGenesis, 3, 1));
+    view_->findChild<QAbstractButton*>(QStringLiteral("SpinUp"))->click();
+    EXPECT_EQ(view_->CurrentVerse(), Verse(kGenesis, 2, 25));
 }
 
 TEST_F(BibleViewTest, TheChapterLinksOfThePageGoOn) {

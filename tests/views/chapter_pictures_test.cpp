@@ -81,8 +81,10 @@ TEST_F(ChapterPictures, Psalm119InParagraphs) {
     view_->GoToVerse(Verse(kPsalms, 119, 1));
     EXPECT_EQ(view_->ChapterVerses().size(), 176u);
     EXPECT_EQ(Count(QStringLiteral("<a name=\"#\\d+\"><sup>\\d+</sup></a>")), 176);
+    // The map's paragraph starts, and the chapter's first verse, which opens one too.
     int starts = 0;
-    for (uint16_t v : view_->ChapterVerses()) starts += library_->ParagraphMap().IsParagraphStart(v) ? 1 : 0;
+    for (uint16_t v : view_->ChapterVerses())
+        starts += v == view_->ChapterVerses().front() || library_->ParagraphMap().IsParagraphStart(v) ? 1 : 0;
     EXPECT_EQ(Count(QStringLiteral("<p>&nbsp;&nbsp;&nbsp;<a name=")), starts);
     EXPECT_EQ(Count(QStringLiteral("href=\"l[cd]:")), 0);
     EXPECT_TRUE(Page().contains(QStringLiteral("L<font size=-1>ORD</font>")));

@@ -54,6 +54,52 @@ TEST(MainWindowLinks, TheProgramOpensAtJohn1v1InTheConfiguredMode) {
     }
 }
 
+TEST(MainWindowLinks, TheBibleMenuChoosesTheComparisonBible) {
+    test::TInstallation install;
+    Install(install);
+    test::TProgramRun run(install);
+    ASSERT_TRUE(run.Main().StartupSucceeded());
+    TFrameBibleView& bible = *run.Main().BibleView();
+    bible.GoToVerse(Verse(kGenesis, 1, 2));
+    QMenu* menu = run.Main().BibleMenu();
+    auto* compare = menu->findChild<QMenu*>(QStringLiteral("CompareVersion"));
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(menu->actions().contains(compare->menuAction()));
+    // Opening the Bible menu writes it: "None", then the Bibles, the comparison checked.
+    auto open = [&] {
+        emit menu->aboutToShow();
+        QStringList texts, checked;
+        for (QAction* action : compare->actions()) {
+            texts << action->text();
+            if (action->isChecked()) checked << action->text();
+        }
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("None"), QStringLiteral("KJV\tKing James Version"),
+                                      QStringLiteral("KJVSL\tKing James Version with Strong's Links"),
+                                      QStringLiteral("ABC\tABC Test Bible"), QStringLiteral("UTF\tUTF Test Bible")}));
+        return checked;
+    };
+    EXPECT_TRUE(open().isEmpty());
+    EXPECT_TRUE(compare->isEnabled());
+    compare->actions()[3]->trigger();
+    ASSERT_NE(bible.CompareBible(), nullptr);
+    EXPECT_EQ(bible.CompareBible()->Abbreviation(), "ABC");
+    EXPECT_TRUE(bible.TextView()->Source().contains(QStringLiteral("Text of Ge 1:2.  (ABC)")));
+    EXPECT_EQ(open(), QStringList{QStringLiteral("ABC\tABC Test Bible")});
+    // From this menu a choice sets the comparison, also when it is the one shown.
+    compare->actions()[3]->trigger();
+    ASSERT_NE(bible.CompareBible(), nullptr);
+    EXPECT_EQ(bible.CompareBible()->Abbreviation(), "ABC");
+    open();
+    compare->actions()[0]->trigger();
+    EXPECT_EQ(bible.CompareBible(), nullptr);
+    EXPECT_FALSE(bible.TextView()->Source().contains(QStringLiteral("(ABC)")));
+    // Paragraph reading shows no comparison: nothing to choose.
+    bible.Actions().ToggleParaMode->trigger();
+    open();
+    EXPECT_FALSE(compare->isEnabled());
+    run.Close();
+}
+
 TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     test::TInstallation install;
     Install(install);

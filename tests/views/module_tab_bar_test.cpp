@@ -1,10 +1,15 @@
-// The module tab bar offscreen: which changes of tab are reported, hidden tabs, and
-// the round of visible tabs.
+// The module tab bar offscreen: which changes of tab are reported, hidden tabs, the
+// round of visible tabs, and tabs drawn as the "Tab Appearance" settings say.
 #include "views/module_tab_bar.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
+
+#include "library/settings.h"
+#include "tests/library/view_library.h"
 
 namespace kvx {
 namespace {
@@ -67,6 +72,98 @@ TEST(ModuleTabBar, TheNextVisibleTabGoesRoundAndSkipsHiddenOnes) {
     EXPECT_EQ(bar.NextVisibleTab(), -1);  // no other
     bar.SetTabs({});
     EXPECT_EQ(bar.NextVisibleTab(), -1);
+}
+
+// A bar of three shown tabs, the first current, drawn with the settings as they are.
+class TabAppearanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetSettings();
+        TSettings& s = Settings();
+        s.RzTabsInactiveColor = kInactive;
+        s.RzTabsActiveColor = kActive;
+        s.RzTabsCorrespondingColor = kCorresponding;
+        s.RzTabsTextColor = RgbColor(0, 0, 0);
+        s.RzTabsFont = "DejaVu Sans";
+        s.RzTabsFontSize = 12;
+    }
+    void TearDown() override { test::ResetSettings(); }
+
+    void Show(TModuleTabBar& bar) {
+        bar.SetTabs({{"KJV", "King James Version"}, {"ABC", "ABC Test Bible"}, {"UTF", "UTF-8 Bible"}});
+        bar.resize(std::max(bar.sizeHint().width(), 400), bar.sizeHint().height());
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    }
+    // A point of the tab's fill: low in the tab, clear of its caption and edges.
+    static QPoint Fill(const TModuleTabBar& bar, int tab) {
+        const QRect r = bar.tabRect(tab);
+        return QPoint(r.left() + 4, r.bottom() - 3);
+    }
+    static QColor Drawn(TModuleTabBar& bar, const QPoint& at) { return bar.grab().toImage().pixelColor(at); }
+
+    static constexpr TColor kInactive = RgbColor(200, 40, 40);
+    static constexpr TColor kActive = RgbColor(40, 40, 200);
+    static constexpr TColor kCorresponding = RgbColor(40, 200, 40);
+};
+
+TEST_F(TabAppearanceTest, TabsAreFilledInTheirColoursAndTheCurrentCaptionIsBold) {
+    TModuleTabBar bar;
+    Show(bar);
+    const QColor active(40, 40, 200), inactive(200, 40, 40), corresponding(40, 200, 40);
+    EXPECT_EQ(bar.font().pointSize(), 12);
+    EXPECT_EQ(bar.font().family(), QStringLiteral("DejaVu Sans"));
+    bar.SetTabCorresponding(2, true);
+    bar.SetTabCorresponding(0, true);  // the current tab keeps its own colour
+    const QColor expected[] = {active, inactive, corresponding};
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_EQ(bar.TabColor(tab), expected[tab]) << tab;
+        EXPECT_EQ(Drawn(bar, Fill(bar, tab)), expected[tab]) << tab;
+        EXPECT_EQ(bar.TabFont(tab).bold(), tab == 0) << tab;
+        // The tab has room for its caption in bold, whichever tab is current.
+        QFont bold = bar.font();
+        bold.setBold(true);
+        EXPECT_GT(bar.tabRect(tab).width(), QFontMetrics(bold).horizontalAdvance(bar.tabText(tab))) << tab;
+    }
+    // Another current tab: the colours and the bold caption move with it.
+    bar.setCurrentIndex(1);
+    EXPECT_EQ(Drawn(bar, Fill(bar, 1)), active);
+    EXPECT_EQ(Drawn(bar, Fill(bar, 0)), corresponding);
+    EXPECT_TRUE(bar.TabFont(1).bold());
+    EXPECT_FALSE(bar.TabFont(0).bold());
+    // Bold captions for all, and tabs spread over the strip.
+    Settings().RzTabsTextBold = true;
+    Settings().RzTabsAlign = true;
+    bar.ApplyAppearance();
+    for (int tab = 0; tab < 3; ++tab) EXPECT_TRUE(bar.TabFont(tab).bold()) << tab;
+    EXPECT_TRUE(bar.expanding());
+    EXPECT_GE(bar.tabRect(2).right(), bar.width() - 2);
+}
+
+TEST_F(TabAppearanceTest, TheTabShapeFollowsTheSetting) {
+    struct Case {
+        int style;
+        TModuleTabBar::TShape shape;
+        bool topLeftFilled;  // a slanted or rounded left edge leaves the corner out
+    };
+    const Case cases[] = {
+        {0, TModuleTabBar::TShape::SingleSlant, true},
+        {1, TModuleTabBar::TShape::DoubleSlant, false},
+        {2, TModuleTabBar::TShape::CutCorner, true},
+        {3, TModuleTabBar::TShape::RoundCorners, false},
+        {7, TModuleTabBar::TShape::RoundCorners, false},  // out of range: the last shape
+    };
+    const QColor active(40, 40, 200);
+    for (const Case& c : cases) {
+        Settings().RzTabsStyle = c.style;
+        TModuleTabBar bar;
+        Show(bar);
+        EXPECT_EQ(bar.Shape(), c.shape) << c.style;
+        const QRect r = bar.tabRect(0);
+        EXPECT_EQ(Drawn(bar, QPoint(r.center().x(), r.top() + 2)), active) << c.style;
+        EXPECT_NE(Drawn(bar, QPoint(r.right() - 1, r.top() + 1)), active) << c.style;
+        EXPECT_EQ(Drawn(bar, QPoint(r.left() + 2, r.top() + 1)) == active, c.topLeftFilled) << c.style;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -285,6 +286,79 @@ TEST_F(TextViewTest, ARightClickHandsTheVerseTheLinkAndTheWordToTheOwner) {
     EXPECT_EQ(click.verse, Verse(kGenesis, 1, 1));
 }
 
+TEST_F(TextViewTest, TheMenuKeyOpensTheMenuAtTheVerseReadNotAtThePointer) {
+    ShowGenesis1();
+    struct Click {
+        std::string link, selected, word;
+        int verse = 0;
+    } click;
+    view_->SetOnVerseRightClick([&](const std::string& link, const std::string&, int verse, const std::string& selected,
+                                    const std::string& word) { click = {link, selected, word, verse}; });
+    // The pointer rests in the view's top corner, where a right click would find the top verse.
+    auto menuKey = [&] {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), Viewer().mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&Viewer(), &key);
+    };
+    auto labelAt = [&](int verse) {
+        QTextCursor label(Viewer().document());
+        label.setPosition(view_->VersePosition(verse));
+        return Viewer().viewport()->mapToGlobal(Viewer().cursorRect(label).bottomLeft());
+    };
+    // The caret out of sight: the verse at the top of the view, at its label.
+    view_->ScrollToVerse(Verse(kGenesis, 1, 12));
+    menuKey();
+    EXPECT_EQ(click.verse, Verse(kGenesis, 1, 12));
+    EXPECT_EQ(view_->MenuPosition(), labelAt(Verse(kGenesis, 1, 12)));
+    // The caret in sight, on a word further down: its verse and word, at the caret.
+    view_->ScrollToVerse(Verse(kGenesis, 1, 1));
+    QTextCursor caret(Viewer().document());
+    caret.setPosition(Find(QStringLiteral("firmament")) + 3);
+    Viewer().setTextCursor(caret);
+    menuKey();
+    EXPECT_EQ(click.verse, Verse(kGenesis, 1, 6));
+    EXPECT_EQ(click.word, "firmament");
+    EXPECT_EQ(view_->MenuPosition(), Viewer().viewport()->mapToGlobal(Viewer().cursorRect(caret).bottomLeft()));
+    // A right click still opens where the pointer is.
+    const QPoint point = PointAt(Find(QStringLiteral("darkness")) + 2);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, point, Viewer().viewport()->mapToGlobal(point));
+    QApplication::sendEvent(Viewer().viewport(), &mouse);
+    EXPECT_EQ(click.verse, Verse(kGenesis, 1, 2));
+    EXPECT_EQ(view_->MenuPosition(), Viewer().viewport()->mapToGlobal(point));
+}
+
+TEST_F(TextViewTest, TheCaretMovesAndSelectsByKeyboardFromWhereTheReaderIs) {
+    ShowGenesis1();
+    Viewer().setFocus();
+    EXPECT_TRUE(Viewer().textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // The caret, left further up, starts again at the top of the view, wherever the
+    // view was scrolled to: at a verse's label or between the rows.
+    QTextCursor left(Viewer().document());
+    left.setPosition(Find(QStringLiteral("darkness")));
+    int line = 0;
+    for (int offset : {0, 3, 7, 11}) {
+        Viewer().setTextCursor(left);
+        view_->ScrollToVerse(Verse(kGenesis, 1, 12));
+        Viewer().verticalScrollBar()->setValue(view_->ScrollPosition() + offset);
+        const int scrolled = view_->ScrollPosition();
+        ASSERT_GT(scrolled, 0);
+        QTest::keyClick(&Viewer(), Qt::Key_Down);
+        EXPECT_GE(view_->ScrollPosition(), scrolled) << offset;
+        line = Viewer().textCursor().position();
+        EXPECT_GE(view_->VerseAtPosition(line), Verse(kGenesis, 1, 12)) << offset;
+        EXPECT_FALSE(view_->HasSelection());
+    }
+    // Shift extends a selection, which the copy commands take.
+    QTest::keyClick(&Viewer(), Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&Viewer(), Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(view_->HasSelection());
+    EXPECT_EQ(view_->SelectedText().size(), 4);
+    view_->CopySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), view_->SelectedText());
+    // Find goes on from the caret.
+    EXPECT_TRUE(view_->FindInText(QStringLiteral("Text of Ge 1:"), true, false));
+    EXPECT_GE(view_->VerseAtPosition(Viewer().textCursor().position()), view_->VerseAtPosition(line));
+}
+
 TEST_F(TextViewTest, DoubleClicksRunTheVerseActionOnALabelAndTheWordActionOnAWord) {
     ShowGenesis1();
     QTest::mouseDClick(Viewer().viewport(), Qt::LeftButton, {}, PointAt(view_->VersePosition(Verse(kGenesis, 1, 2)) + 1));
@@ -345,9 +419,32 @@ TEST_F(TextViewTest, FindSearchesTheDisplayedTextFromTheFindWindow) {
     EXPECT_EQ(revealed, 1);
     EXPECT_EQ(view_->SelectedText(), QStringLiteral("waters"));
     EXPECT_EQ(view_->VerseAtPosition(Viewer().textCursor().position()), Verse(kGenesis, 1, 6));
+    EXPECT_EQ(window->Outcome(), QString());
+    // Nothing found is said in the window, not only by a beep, until the next search.
+    struct Case {
+        const char* text;
+        bool up;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"zebra", false, "\"zebra\" not found (searching down)."},
+        {"Text of Ge 1:7", false, ""},
+        {"In the beginning", false, "\"In the beginning\" not found (searching down)."},
+        {"In the beginning", true, ""},  // above the caret
+        {"zebra", true, "\"zebra\" not found (searching up)."},
+    };
+    for (const Case& c : cases) {
+        window->SetFindText(QString::fromUtf8(c.text));
+        window->UpButton()->setChecked(c.up);
+        window->FindNext();
+        EXPECT_EQ(window->Outcome().toStdString(), c.outcome) << c.text;
+    }
+    window->SetFindText(QStringLiteral("waters"));
+    EXPECT_EQ(window->Outcome(), QString());
+    const int revealedBefore = revealed;
     window->close();
     window->FindNext();  // closed: no callback any more
-    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(revealed, revealedBefore);
 }
 
 TEST_F(TextViewTest, PrintingAsksThePrintDialogOrSaysThereIsNoPrinter) {
