@@ -99,7 +99,8 @@ TFrameEntryPane::TFrameEntryPane(QWidget* parent) : QWidget(parent) {
     layout->addWidget(resource_, 1);
     resource_->SetOnRightClick([this](const std::string& link, const std::string&, const std::string& selected,
                                       const std::string&) {
-        PrepareContextMenu(link, selected)->popup(QCursor::pos());
+        // Beside the pointer for a right click, under the caret for the menu key.
+        PrepareContextMenu(link, selected)->popup(resource_->MenuPosition());
     });
 
     contextMenu_ = new QMenu(this);

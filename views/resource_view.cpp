@@ -78,6 +78,7 @@ TFrameResourceView::TFrameResourceView(QWidget* parent) : QWidget(parent) {
     connect(view_, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &TFrameResourceView::OnLinkHovered);
     connect(view_, &THtmlView::SearchKeyStep, this, &TFrameResourceView::GotoSearchKey);
     connect(view_, &THtmlView::RightClicked, this, &TFrameResourceView::OnRightClicked);
+    connect(view_, &THtmlView::MenuKeyPressed, this, &TFrameResourceView::OnMenuKey);
     connect(view_, &THtmlView::DoubleClicked, this, [this](const QPoint&) { OnDoubleClicked(); });
 }
 
@@ -304,10 +305,27 @@ void TFrameResourceView::OnLinkHovered(const QUrl& url) {
 
 void TFrameResourceView::OnRightClicked(const QPoint& pos) {
     if (!onRightClick_) return;
+    menuPosition_ = view_->viewport()->mapToGlobal(pos);
     QTextCursor word = view_->cursorForPosition(pos);
     word.select(QTextCursor::WordUnderCursor);
     onRightClick_(ToAnsi(view_->anchorAt(pos)), std::string(), ToAnsi(commands_->SelectedText()),
                   ToAnsi(word.selectedText()));
+}
+
+void TFrameResourceView::OnMenuKey() {
+    if (!onRightClick_) return;
+    // The link and word at the caret when it is in sight, otherwise none at the top.
+    const QRect caret = view_->cursorRect();
+    const bool inSight = view_->viewport()->rect().intersects(caret);
+    const QPoint at = inSight ? QPoint(caret.left() + 1, caret.center().y()) : QPoint(0, 0);
+    QTextCursor word = view_->textCursor();
+    word.clearSelection();
+    word.select(QTextCursor::WordUnderCursor);
+    QTextCursor after(view_->document());
+    after.setPosition(std::min(view_->textCursor().position() + 1, view_->document()->characterCount() - 1));
+    menuPosition_ = view_->viewport()->mapToGlobal(inSight ? caret.bottomLeft() : at);
+    onRightClick_(inSight ? ToAnsi(after.charFormat().anchorHref()) : std::string(), std::string(),
+                  ToAnsi(commands_->SelectedText()), inSight ? ToAnsi(word.selectedText()) : std::string());
 }
 
 void TFrameResourceView::OnDoubleClicked() {

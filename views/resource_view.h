@@ -10,6 +10,7 @@
 // library/resource_links.h. This class shows and forwards.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -70,6 +71,9 @@ public:
     const TZBDictionaryModule* ShownModule() const { return shownModule_; }
     void SetEntryLinkCallback(TEntryLinkCallback callback) { entryLink_ = std::move(callback); }
     void SetOnRightClick(TRightClick callback) { onRightClick_ = std::move(callback); }
+    // Where the owner's context menu goes: beside the pointer of the right click, or
+    // under the caret (else the top of the text) when the menu key asked for it.
+    QPoint MenuPosition() const { return menuPosition_; }
     // The book pane's Edit Entry ("editd:" links) and the commentary pane's Edit
     // Commentary ("editc:" links).
     void SetEditCommands(TCommand editEntry, TCommand editComment);
@@ -132,6 +136,7 @@ private:
     int DocumentY(int position) const;
     void OnLinkHovered(const QUrl& url);
     void OnRightClicked(const QPoint& pos);
+    void OnMenuKey();
     void OnDoubleClicked();
 
     THtmlView* view_;
@@ -160,6 +165,7 @@ private:
     // Each anchor of the page (name lowered): where its text starts and ends.
     std::unordered_map<std::string, std::pair<int, int>> anchors_;
     int searchKeyIndex_ = -1;
+    QPoint menuPosition_;
 };
 
 }  // namespace kvx

@@ -247,6 +247,23 @@ TEST_F(ResourceViewTest, RightAndDoubleClicks) {
     ASSERT_EQ(rightClick.size(), 4u);
     EXPECT_EQ(rightClick[0], "vr:1+2");
     EXPECT_EQ(rightClick[1], "");
+    EXPECT_EQ(view_->MenuPosition(), Viewer().viewport()->mapToGlobal(link));
+
+    // The menu key: the link and word at the caret, the menu under it.
+    rightClick.clear();
+    QTextCursor caret(Viewer().document());
+    caret.setPosition(Find(QStringLiteral("words")) + 1);
+    Viewer().setTextCursor(caret);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(&Viewer(), &key);
+    ASSERT_EQ(rightClick.size(), 4u);
+    EXPECT_EQ(rightClick[0], "");
+    EXPECT_EQ(rightClick[3], "words");
+    EXPECT_EQ(view_->MenuPosition(), Viewer().viewport()->mapToGlobal(Viewer().cursorRect().bottomLeft()));
+    caret.setPosition(Find(QStringLiteral("Ge 1:1")) + 1);
+    Viewer().setTextCursor(caret);
+    QApplication::sendEvent(&Viewer(), &key);
+    EXPECT_EQ(rightClick[0], "vr:1+2");
 
     host_.Calls.clear();
     QTest::mouseDClick(Viewer().viewport(), Qt::LeftButton, {}, PointAt(Find(QStringLiteral("caf")) + 1));
