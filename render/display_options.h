@@ -104,6 +104,13 @@ TPropertiesBibleView ReadableOnBackground(const TPropertiesBibleView& stored, TP
 TPropertiesResourceView ReadableOnBackground(const TPropertiesResourceView& stored, TPropertiesResourceView resolved,
                                              const TPropertiesResourceView& defaults = TPropertiesResourceView{});
 
+// The search word a step forward or back from index reaches among count of them, round
+// from the last to the first and back; -1 is before the first.
+constexpr int StepSearchKey(int index, int count, bool forward) {
+    const int next = index + (forward ? 1 : -1);
+    return next < 0 ? count - 1 : next >= count ? 0 : next;
+}
+
 // Section "Export Format": how verses are copied and exported.
 struct TVerseExportFormat {
     int Style = 0;  // 0 (A) to 9 (J)

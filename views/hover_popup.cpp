@@ -33,16 +33,10 @@ const char* const kPageEnd = "</body></html>";
 }  // namespace
 
 QFont PopupFont(const std::string& name, int pointSize) {
-    const QString family = AnsiText(name);
-    QFont font;
-    if (family.isEmpty() || (IsBuiltInFontName(name) && !QFontDatabase::hasFamily(family))) {
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    } else {
-        font = QApplication::font();
-        font.setFamily(family);
-    }
-    if (pointSize > 0) font.setPointSize(pointSize);
-    return font;
+    // The panes' rule; a pop-up has no font of its own to keep, so without a name it
+    // takes the desktop's.
+    const QFont base = name.empty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QApplication::font();
+    return PaneFont(name, pointSize, base);
 }
 
 THoverPopup::THoverPopup(QWidget* parent, int showDelayMs) : THtmlBrowser(parent), showDelayMs_(showDelayMs) {

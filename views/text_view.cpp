@@ -437,9 +437,7 @@ int TFrameTextView::VerseAtPosition(int position) const {
 void TFrameTextView::GotoSearchKey(bool forward) {
     const int count = page_.SearchKeyCount;
     if (count == 0) return;
-    searchKeyIndex_ += forward ? 1 : -1;
-    if (searchKeyIndex_ < 0) searchKeyIndex_ = count - 1;
-    if (searchKeyIndex_ >= count) searchKeyIndex_ = 0;
+    searchKeyIndex_ = StepSearchKey(searchKeyIndex_, count, forward);
     auto it = anchors_.find(Format("skey%d", searchKeyIndex_));
     if (it == anchors_.end()) return;
     const int start = it->second;

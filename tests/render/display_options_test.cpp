@@ -9,6 +9,15 @@ namespace {
 constexpr TColor kWhite = RgbColor(0xFF, 0xFF, 0xFF), kBlack = RgbColor(0, 0, 0);
 constexpr TColor kDarkPage = RgbColor(0x2A, 0x2E, 0x32);  // a dark theme's window colour
 
+TEST(SearchKeys, StepsGoRoundBothWays) {
+    struct Case {
+        int index, count;
+        bool forward;
+        int next;
+    } cases[] = {{-1, 3, true, 0}, {0, 3, true, 1}, {2, 3, true, 0}, {-1, 3, false, 2}, {0, 3, false, 2}, {2, 3, false, 1}};
+    for (const Case& c : cases) EXPECT_EQ(StepSearchKey(c.index, c.count, c.forward), c.next) << c.index;
+}
+
 TEST(Contrast, RatiosOfKnownPairs) {
     EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(kWhite, kWhite), 1.0, 1e-9);
