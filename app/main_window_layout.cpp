@@ -12,6 +12,7 @@
 #include "views/bible_view.h"
 #include "library/startup_state.h"
 #include "views/comment_view.h"
+#include "views/verse_list_view.h"
 #include "views/dict_view.h"
 
 namespace kvx {
@@ -48,7 +49,9 @@ void TMain::CreatePanels() {
     connect(commentaryView_, &TFrameEntryPane::PanelWanted, this, [this] {
         if (!StartupState().StartingUp) BringForward(commentaryPanel_);
     });
-    resultsPanel_ = NewPanel(kResultsPanelName, new QWidget, this);
+    verseList_ = new TFrameVerseListView;
+    verseList_->SetHost(this);
+    resultsPanel_ = NewPanel(kResultsPanelName, verseList_, this);
     // The designed arrangement, until a saved or named one replaces it.
     addDockWidget(Qt::LeftDockWidgetArea, biblePanel_);
     splitDockWidget(biblePanel_, bookPanel_, Qt::Horizontal);

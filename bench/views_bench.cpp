@@ -64,7 +64,7 @@ public:
     void BibleWordDoubleClicked(const std::string&) override {}
     void ResourceWordDoubleClicked(const std::string&) override {}
     TZBBibleModule* CurrentBible() override { return nullptr; }
-    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&) override {}
+    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&, const TZBSearchKeysData&) override {}
     void SearchBible(const std::string&, const TZBBibleModule*) override {}
     void FollowResourceLink(const std::string&) override {}
     TDesktop* Desktop() override { return nullptr; }

@@ -138,10 +138,18 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     items.TopicText->setEnabled(!selectedText.empty());
     items.SearchStrongsH = item(menu, "PUSearchStrongsH", QStringLiteral("Search Bible for H%1").arg(number));
     items.SearchStrongsH->setVisible(hebrew);
-    items.SearchStrongsH->setEnabled(false);
     items.SearchStrongsG = item(menu, "PUSearchStrongsG", QStringLiteral("Search Bible for G%1").arg(number));
     items.SearchStrongsG->setVisible(greek);
-    items.SearchStrongsG->setEnabled(false);
+    // A Strong's number is searched in the Bible that carries the numbers, whichever one is shown.
+    const TZBBibleModule* strongsBible = library_ ? library_->StrongsLinkBible() : nullptr;
+    for (QAction* search : {items.SearchStrongsH, items.SearchStrongsG}) {
+        search->setEnabled(host_ && strongsBible && !number.isEmpty());
+        connect(search, &QAction::triggered, this,
+                [this, strongsBible, key = std::string(search == items.SearchStrongsH ? "H" : "G") +
+                                           number.toStdString()] {
+                    if (host_) host_->SearchBible(key, strongsBible);
+                });
+    }
     items.EngStrIndexer =
         item(menu, "PUEngStrIndexer", QStringLiteral("Open English-Strong's Indexer for \"%1\"").arg(AnsiText(word)));
     items.EngStrIndexer->setVisible(IsKJVWord(word));
