@@ -39,6 +39,7 @@ TFrameVerseListView::TFrameVerseListView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(textView_, 1);
     auto* status = new QHBoxLayout;
     status->setContentsMargins(4, 0, 4, 2);
+    status->setSpacing(16);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("RzStatusPane2"));
     titleLabel_ = new QLabel(this);
