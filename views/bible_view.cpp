@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "library/bookmarks.h"
 #include "library/module_library.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
@@ -605,7 +606,7 @@ void TFrameBibleView::UpdateActions() {
     a.ShowAuthorDetail->setText(bible ? MenuText(bible->Abbreviation()) + QStringLiteral(" module information...")
                                       : QStringLiteral("Module Information..."));
     for (int slot = 0; slot < kBookmarkCount; ++slot)
-        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(slot)));
+        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(Settings(), slot)));
 }
 
 std::string TFrameBibleView::Reference(int verse) const {
