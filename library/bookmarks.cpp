@@ -216,4 +216,23 @@ TBookmarkChoices BookmarkChoices(const TSettings& settings, int slot, const TZBB
     return choices;
 }
 
+const TBookmark& ChosenBookmark(const TBookmarkChoices& choices, TBookmarkChoice choice) {
+    switch (choice) {
+        case TBookmarkChoice::Commentary: return choices.CommentaryRecord;
+        case TBookmarkChoice::Dictionary: return choices.DictionaryRecord;
+        case TBookmarkChoice::Passage: break;
+    }
+    return choices.PassageRecord;
+}
+
+TBookmarkChoice PreselectedBookmarkChoice(const TBookmarkChoices& choices, TFocusedPane focused) {
+    TBookmarkChoice wanted = TBookmarkChoice::Passage;
+    if (focused == TFocusedPane::Book) wanted = TBookmarkChoice::Dictionary;
+    else if (focused == TFocusedPane::Commentary) wanted = TBookmarkChoice::Commentary;
+    if (ChosenBookmark(choices, wanted).ModuleType != kBookmarkUnused) return wanted;
+    for (TBookmarkChoice choice : {TBookmarkChoice::Passage, TBookmarkChoice::Commentary, TBookmarkChoice::Dictionary})
+        if (ChosenBookmark(choices, choice).ModuleType != kBookmarkUnused) return choice;
+    return wanted;
+}
+
 }  // namespace kvx

@@ -80,4 +80,13 @@ TBookmarkChoices BookmarkChoices(const TSettings& settings, int slot, const TZBB
                                  int commentaryEntry, const TZBDictionaryModule* book, int bookEntry,
                                  bool anyCommentaries, bool anyBooks);
 
+// The dialog's three choices, and which one it preselects: the book entry when the book
+// pane's text had the focus, the comment when the commentary pane's had it, else the
+// passage; a choice that cannot be stored gives way to the first that can.
+enum class TBookmarkChoice { Passage, Commentary, Dictionary };
+enum class TFocusedPane { Other, Book, Commentary };
+TBookmarkChoice PreselectedBookmarkChoice(const TBookmarkChoices& choices, TFocusedPane focused);
+// The record the choice stores; unused when it cannot be stored.
+const TBookmark& ChosenBookmark(const TBookmarkChoices& choices, TBookmarkChoice choice);
+
 }  // namespace kvx

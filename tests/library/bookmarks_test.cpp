@@ -132,3 +132,21 @@ TEST(Bookmarks, TheSetDialogOffersWhatThePanesShow) {
 
 }  // namespace
 }  // namespace kvx
+
+namespace kvx {
+namespace {
+
+TEST(Bookmarks, TheDialogPreselectsThePaneThatHadTheFocus) {
+    TBookmarkChoices choices;
+    choices.PassageRecord.ModuleType = kBookmarkPassage;
+    choices.CommentaryRecord.ModuleType = kBookmarkCommentary;
+    EXPECT_EQ(PreselectedBookmarkChoice(choices, TFocusedPane::Other), TBookmarkChoice::Passage);
+    EXPECT_EQ(PreselectedBookmarkChoice(choices, TFocusedPane::Commentary), TBookmarkChoice::Commentary);
+    // No book entry to store: the passage instead.
+    EXPECT_EQ(PreselectedBookmarkChoice(choices, TFocusedPane::Book), TBookmarkChoice::Passage);
+    choices.PassageRecord.ModuleType = kBookmarkUnused;
+    EXPECT_EQ(PreselectedBookmarkChoice(choices, TFocusedPane::Book), TBookmarkChoice::Commentary);
+}
+
+}  // namespace
+}  // namespace kvx
