@@ -272,4 +272,47 @@ TPreferencesApplied ApplyPreferences(const TPreferences& p, TSettings& s, const 
     return applied;
 }
 
+const char* PanelPropertiesTitle(TPanelKind panel) {
+    switch (panel) {
+        case TPanelKind::Bible: return "Bible Panel";
+        case TPanelKind::Books: return "Books and Dictionaries Panel";
+        case TPanelKind::Commentaries: return "Commentaries Panel";
+        case TPanelKind::VerseLists: return "Verse Lists";
+    }
+    return "";
+}
+
+namespace {
+
+template <typename TRecord>
+TPanelProperties PanelOf(const TRecord& record) {
+    return {record.MainFont, Within(record.MainSize, kMinFontSize, kMaxFontSize), record.TextColor,
+            record.BackgroundColor, record.UseDefaultFont};
+}
+
+template <typename TRecord>
+void SetPanel(const TPanelProperties& panel, const TDefaultFont& defaults, TRecord& record) {
+    record.UseDefaultFont = panel.UseDefaults;
+    const bool own = !panel.UseDefaults;
+    record.MainFont = own ? panel.Font : defaults.MainFont;
+    record.MainSize = own ? Within(panel.Size, kMinFontSize, kMaxFontSize) : defaults.MainSize;
+    record.TextColor = own ? panel.Text : defaults.TextColor;
+    record.BackgroundColor = own ? panel.Background : defaults.BackgroundColor;
+}
+
+}  // namespace
+
+TPanelPropertiesSet LoadPanelProperties(const TSettings& s) {
+    return {PanelOf(s.BibleText), PanelOf(s.BookText), PanelOf(s.CmtText), PanelOf(s.VerseListText)};
+}
+
+void ApplyPanelProperties(const TPanelPropertiesSet& panels, TSettings& s) {
+    SetPanel(panels[0], s.DefaultFont, s.BibleText);
+    SetPanel(panels[1], s.DefaultFont, s.BookText);
+    SetPanel(panels[2], s.DefaultFont, s.CmtText);
+    SetPanel(panels[3], s.DefaultFont, s.VerseListText);
+    s.BibleText.NoteColumnColor = s.BibleText.BackgroundColor;
+    s.VerseListText.NoteColumnColor = s.VerseListText.BackgroundColor;
+}
+
 }  // namespace kvx

@@ -3,6 +3,7 @@
 // drawn again. The dialog shows and edits a TPreferences; tests and kvx use it directly.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,23 @@ struct TPreferencesApplied {
 // OK and "Apply": the store and the modules' flags take the values in the fifteen
 // steps' order; nothing is written to disk here.
 TPreferencesApplied ApplyPreferences(const TPreferences& values, TSettings& settings, const TModuleLibrary& library);
+
+// The individual panel fonts and colours: the Bible panel, the books, the commentaries
+// and the verse lists, each following the default text or set on its own.
+enum class TPanelKind { Bible, Books, Commentaries, VerseLists };
+inline constexpr int kPanelKindCount = 4;
+const char* PanelPropertiesTitle(TPanelKind panel);
+struct TPanelProperties {
+    std::string Font;
+    int Size = kDefaultFontSize;
+    TColor Text = kColorWindowText;
+    TColor Background = kColorWindow;
+    bool UseDefaults = true;
+};
+using TPanelPropertiesSet = std::array<TPanelProperties, kPanelKindCount>;
+TPanelPropertiesSet LoadPanelProperties(const TSettings& settings);
+// A panel following the defaults takes the default text's font, size and colours; the
+// Bible panel and the verse lists take their background for the note column as well.
+void ApplyPanelProperties(const TPanelPropertiesSet& panels, TSettings& settings);
 
 }  // namespace kvx

@@ -576,4 +576,67 @@ TPreferences TDlgPrefs::Values() const {
     return p;
 }
 
+// --- TDlgPrefsPanelProps --------------------------------------------------------------
+
+TDlgPrefsPanelProps::TDlgPrefsPanelProps(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DlgPrefs_PanelProps"));
+    setWindowTitle(QStringLiteral("Set Individual Panel Fonts and Colors"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kPanelKindCount; ++i) {
+        const QString title = QString::fromLatin1(PanelPropertiesTitle(static_cast<TPanelKind>(i)));
+        auto* box = new QGroupBox(title, this);
+        auto* form = new QFormLayout(box);
+        TGroup& g = groups_[static_cast<size_t>(i)];
+        g.useDefaults = Check(QStringLiteral("Use Defaults"), box);
+        g.font = FontBox(title + QStringLiteral(" font"), box);
+        g.size = SizeBox(title + QStringLiteral(" font size"), 6, 20, box);
+        g.text = new TColorBox(title + QStringLiteral(" text color"), kColorWindowText, box);
+        g.background = new TColorBox(title + QStringLiteral(" background color"), kColorWindow, box);
+        form->addRow(g.useDefaults);
+        form->addRow(QStringLiteral("Font:"), g.font);
+        form->addRow(QStringLiteral("Size:"), g.size);
+        form->addRow(QStringLiteral("Text:"), g.text);
+        form->addRow(QStringLiteral("Background:"), g.background);
+        connect(g.useDefaults, &QCheckBox::toggled, this, [g](bool defaults) {
+            for (QWidget* control : std::initializer_list<QWidget*>{g.font, g.size, g.text, g.background})
+                control->setEnabled(!defaults);
+        });
+        grid->addWidget(box, i / 2, i % 2);
+    }
+    layout->addLayout(grid);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* apply = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (apply_) apply_(Values());
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(apply, &QPushButton::clicked, this, [this] {
+        if (apply_) apply_(Values());
+    });
+    layout->addWidget(buttons);
+}
+
+void TDlgPrefsPanelProps::Load(const TPanelPropertiesSet& panels) {
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const TGroup& g = groups_[i];
+        SetFont(g.font, panels[i].Font);
+        g.size->setValue(panels[i].Size);
+        g.text->SetColor(panels[i].Text);
+        g.background->SetColor(panels[i].Background);
+        g.useDefaults->setChecked(!panels[i].UseDefaults);  // toggled once at least, so the controls follow
+        g.useDefaults->setChecked(panels[i].UseDefaults);
+    }
+}
+
+TPanelPropertiesSet TDlgPrefsPanelProps::Values() const {
+    TPanelPropertiesSet panels;
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const TGroup& g = groups_[i];
+        panels[i] = {FontName(g.font), g.size->value(), g.text->Color(), g.background->Color(), g.useDefaults->isChecked()};
+    }
+    return panels;
+}
+
 }  // namespace kvx

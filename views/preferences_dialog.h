@@ -113,4 +113,29 @@ private:
     std::function<void()> panelProperties_;
 };
 
+// "Set Individual Panel Fonts and Colors": the four panels' fonts and colours, each
+// group off while it follows the defaults.
+class TDlgPrefsPanelProps : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgPrefsPanelProps(QWidget* parent = nullptr);
+    void Load(const TPanelPropertiesSet& panels);
+    TPanelPropertiesSet Values() const;
+    // Called with the values by OK and "Apply".
+    void SetApply(std::function<void(const TPanelPropertiesSet&)> apply) { apply_ = std::move(apply); }
+    QCheckBox* UseDefaults(TPanelKind panel) const { return groups_[static_cast<size_t>(panel)].useDefaults; }
+    QFontComboBox* Font(TPanelKind panel) const { return groups_[static_cast<size_t>(panel)].font; }
+
+private:
+    struct TGroup {
+        QFontComboBox* font = nullptr;
+        QSpinBox* size = nullptr;
+        TColorBox* text = nullptr;
+        TColorBox* background = nullptr;
+        QCheckBox* useDefaults = nullptr;
+    };
+    std::array<TGroup, kPanelKindCount> groups_;
+    std::function<void(const TPanelPropertiesSet&)> apply_;
+};
+
 }  // namespace kvx

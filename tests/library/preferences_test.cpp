@@ -117,3 +117,30 @@ TEST_F(PreferencesTest, StoredValuesOutOfRangeLoadAsTheNearestAndDropDownsFindTh
 
 }  // namespace
 }  // namespace kvx
+
+namespace kvx {
+namespace {
+
+TEST(PanelProperties, APanelFollowsTheDefaultsOrKeepsItsOwn) {
+    TSettings s;
+    s.DefaultFont = {RgbColor(1, 1, 1), RgbColor(2, 2, 2), "Default Face", 12};
+    TPanelPropertiesSet panels = LoadPanelProperties(s);
+    EXPECT_TRUE(panels[0].UseDefaults);
+    panels[0] = {"Own Face", 15, RgbColor(9, 9, 9), RgbColor(8, 8, 8), false};
+    panels[2].UseDefaults = true;
+    panels[2].Font = "ignored";
+    ApplyPanelProperties(panels, s);
+    EXPECT_EQ(s.BibleText.MainFont, "Own Face");
+    EXPECT_EQ(s.BibleText.MainSize, 15);
+    EXPECT_FALSE(s.BibleText.UseDefaultFont);
+    EXPECT_EQ(s.BibleText.NoteColumnColor, RgbColor(8, 8, 8));
+    EXPECT_EQ(s.CmtText.MainFont, "Default Face");
+    EXPECT_EQ(s.CmtText.BackgroundColor, RgbColor(1, 1, 1));
+    EXPECT_EQ(s.VerseListText.NoteColumnColor, RgbColor(1, 1, 1));
+    // Read back as applied.
+    EXPECT_EQ(LoadPanelProperties(s)[0].Font, "Own Face");
+    EXPECT_EQ(std::string(PanelPropertiesTitle(TPanelKind::Books)), "Books and Dictionaries Panel");
+}
+
+}  // namespace
+}  // namespace kvx

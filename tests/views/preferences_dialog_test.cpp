@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -89,6 +90,36 @@ TEST_F(PreferencesDialogTest, EveryPageIsPictured) {
         EXPECT_TRUE(dialog_.grab().save(
             QString::fromStdString(test::ArtefactFolder() + "preferences-" + std::to_string(page) + ".png")));
     }
+}
+
+}  // namespace
+}  // namespace kvx
+
+namespace kvx {
+namespace {
+
+TEST(PanelPropertiesDialog, AGroupIsOffWhileItFollowsTheDefaults) {
+    TSettings s;
+    s.DefaultFont.MainFont = "DejaVu Sans";
+    s.BookText.UseDefaultFont = false;
+    s.BookText.MainFont = "DejaVu Serif";
+    TDlgPrefsPanelProps dialog;
+    dialog.Load(LoadPanelProperties(s));
+    EXPECT_TRUE(dialog.UseDefaults(TPanelKind::Bible)->isChecked());
+    EXPECT_FALSE(dialog.Font(TPanelKind::Bible)->isEnabled());
+    EXPECT_TRUE(dialog.Font(TPanelKind::Books)->isEnabled());
+    EXPECT_EQ(dialog.Font(TPanelKind::Books)->currentText(), QStringLiteral("DejaVu Serif"));
+    std::vector<TPanelPropertiesSet> applied;
+    dialog.SetApply([&](const TPanelPropertiesSet& panels) { applied.push_back(panels); });
+    dialog.UseDefaults(TPanelKind::Books)->click();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0][1].UseDefaults);
+    ApplyPanelProperties(applied[0], s);
+    EXPECT_EQ(s.BookText.MainFont, "DejaVu Sans");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ArtefactFolder() + "panel-properties.png")));
 }
 
 }  // namespace
