@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <filesystem>
 
+#include "library/layout_file.h"
 #include "library/settings.h"
 #include "library/startup_files.h"
 #include "platform/exception.h"
@@ -118,12 +119,15 @@ void TMain::ApplyNamedLayout(int layout) {
 
 void TMain::SaveLayout(const std::string& fileName) const {
     const QByteArray state = saveState(kLayoutVersion);
-    WriteFileAtomically(fileName, std::string_view(state.constData(), static_cast<size_t>(state.size())));
+    TLayoutFile layout;
+    layout.State.assign(state.constData(), static_cast<size_t>(state.size()));
+    WriteFileAtomically(fileName, FormatLayoutFile(layout));
 }
 
 void TMain::RestoreLayout(const std::string& fileName) {
-    const std::string bytes = ReadWholeFile(fileName);
-    if (!restoreState(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), kLayoutVersion))
+    // A damaged file is refused whole before anything moves.
+    const TLayoutFile layout = ParseLayoutFile(ReadWholeFile(fileName));
+    if (!restoreState(QByteArray(layout.State.data(), static_cast<qsizetype>(layout.State.size())), kLayoutVersion))
         throw Exception(Format("The layout in %s cannot be restored.", fileName.c_str()));
 }
 
