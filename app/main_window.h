@@ -132,6 +132,10 @@ public:
     void RebuildLibraryMenus();
     // The Delete, Rename and Export menus of the user modules, an item per module.
     void RebuildUserModuleMenus();
+    // "Delete User Commentary" / "Delete User Book": after the user agrees, the module
+    // leaves the library, the menus, the views and the table of contents, and its file
+    // goes to the desktop's trash (deleted when there is none).
+    void DeleteUserModule(const TZBDictionaryModule* module);
     // "Export User Commentary" / "Export User Book": the save dialog, then the export file.
     void ExportUserModule(const TZBDictionaryModule& module);
     // The export file written to fileName (a new file put in place); false, with a

@@ -156,12 +156,12 @@ void TMain::RebuildUserModuleMenus() {
         const std::vector<TZBDictionaryModule*>* modules;
         bool works;
     };
-    // Renaming comes with the user-module editor, and deleting with the library's
-    // removal of a module; until then their items show the modules, disabled.
-    for (const TUserMenu& m : {TUserMenu{"User Modules/Delete User Commentary", &userCommentaries, false},
+    // Renaming comes with the user-module editor; until then its items show the
+    // modules, disabled.
+    for (const TUserMenu& m : {TUserMenu{"User Modules/Delete User Commentary", &userCommentaries, true},
                                TUserMenu{"User Modules/Rename User Commentary", &userCommentaries, false},
                                TUserMenu{"User Modules/Export User Commentary", &userCommentaries, true},
-                               TUserMenu{"User Modules/Delete User Book", &userBooks, false},
+                               TUserMenu{"User Modules/Delete User Book", &userBooks, true},
                                TUserMenu{"User Modules/Rename User Book", &userBooks, false},
                                TUserMenu{"User Modules/Export User Book", &userBooks, true}}) {
         QMenu* menu = Menu(m.path);
@@ -170,7 +170,12 @@ void TMain::RebuildUserModuleMenus() {
             QAction* item = menu->addAction(
                 MenuText(Format("%s - %s", module->Abbreviation().c_str(), module->ModuleName().c_str())));
             item->setEnabled(m.works);
-            if (m.works) connect(item, &QAction::triggered, this, [this, module] { ExportUserModule(*module); });
+            const bool exports = std::string_view(m.path).find("Export") != std::string_view::npos;
+            if (m.works)
+                connect(item, &QAction::triggered, this, [this, module, exports] {
+                    if (exports) ExportUserModule(*module);
+                    else DeleteUserModule(module);
+                });
         }
         menu->setEnabled(!m.modules->empty());
     }

@@ -1,11 +1,15 @@
 // The main window's small windows: the information window (installed modules, module
 // information) and the library table of contents, with their placements.
+#include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
+#include <filesystem>
 #include <QTreeView>
 
 #include "app/main_window.h"
 #include "library/main_commands.h"
 #include "library/update_check.h"
+#include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "views/view_display.h"
@@ -14,6 +18,7 @@
 #include "views/comment_view.h"
 #include "views/dict_view.h"
 #include "views/info_window.h"
+#include "views/resource_view.h"
 #include "views/toc_window.h"
 
 namespace kvx {
@@ -95,6 +100,51 @@ TFormTOC* TMain::TocWindow() {
 
 void TMain::RefreshTableOfContents() {
     if (tocWindow_) tocWindow_->Rebuild(library_);
+}
+
+void TMain::DeleteUserModule(const TZBDictionaryModule* module) {
+    if (!module || module->ReadOnly()) return;
+    const std::string question = Format("Are you sure you wish to delete the entire user module %s (%s)?",
+                                        module->Abbreviation().c_str(), module->ModuleName().c_str());
+    if (!Messages().Ask("", AnsiToUtf8(question))) return;
+    const bool commentary = module->IsCommentary();
+    const int entry = commentaryView_->CurrentVerseIndex();
+    const int bibleIndex = bibleView_->CurrentIndex();
+    const int verse = bibleView_->CurrentVerse();
+    std::unique_ptr<TZBDictionaryModule> reader = library_.RemoveResourceModule(module);
+    if (!reader) return;
+    const std::string fileName = reader->FileName();
+    RebuildLibraryMenus();
+    // Every view lets go of the module before its reader is freed.
+    if (commentary) {
+        const auto& commentaries = library_.CommentaryModules();
+        commentaryView_->SetCommentaries(commentaries);
+        if (commentaries.empty()) {
+            commentaryView_->ResourceView()->Clear();
+            commentaryPanel_->hide();
+        } else {
+            commentaryView_->ShowComment(0, std::max(entry, 0));
+        }
+    } else {
+        const auto& books = library_.BookModules();
+        bookView_->SetBooks(books);
+        if (books.empty()) {
+            bookView_->ResourceView()->Clear();
+            bookPanel_->hide();
+        } else {
+            bookView_->ShowBookEntry(*books.front(), 0);
+        }
+    }
+    bibleView_->SetLibrary(library_);
+    bibleView_->SelectBibleTab(std::max(bibleIndex, 0));
+    if (verse > 0) bibleView_->GoToVerse(verse);
+    RefreshTableOfContents();
+    reader.reset();
+    if (!QFile::moveToTrash(QString::fromStdString(fileName))) {
+        std::error_code ec;
+        std::filesystem::remove(fileName, ec);
+    }
+    actionsDirty_ = true;
 }
 
 bool TMain::ExportUserModuleTo(const TZBDictionaryModule& module, const std::string& fileName) {

@@ -157,8 +157,16 @@ uint32_t TGlobalHotKey::ActiveWindow() const {
     const xcb_atom_t active = Atom(c, "_NET_ACTIVE_WINDOW");
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, root_, active, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
-    if (!reply || xcb_get_property_value_length(reply.get()) < 4) return 0;
-    return *static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
+    if (reply && xcb_get_property_value_length(reply.get()) >= 4)
+        if (const uint32_t window = *static_cast<uint32_t*>(xcb_get_property_value(reply.get())); window != 0)
+            return window;
+    // Without a window manager nobody keeps _NET_ACTIVE_WINDOW: the window with the
+    // keyboard focus is the one in front.
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_)
+        return 0;
+    return focus->focus;
 #else
     return 0;
 #endif

@@ -559,6 +559,44 @@ TEST(MainWindowCommands, AUserModuleExportsToAFileThatBuildsBackToItsEntries) {
     EXPECT_FALSE(main.Menu("User Modules/Export User Book")->isEnabled());
 }
 
+TEST(MainWindowCommands, DeletingTheOnlyCommentaryEmptiesItsPanelAndItsCommandsAndTrashesTheFile) {
+    test::TInstallation install;
+    install.Complete().Add("MINE.zb5cmty", "documents");
+    test::SkipWelcome(install);
+    TProgramRun run(install);
+    ASSERT_TRUE(run.ShowAndWaitForIdle());
+    TMain& main = run.Main();
+    ASSERT_EQ(main.Library().CommentaryModules().size(), 1u);
+    const TZBCommentaryModule* mine = main.Library().CommentaryModules()[0].get();
+    const std::string file = mine->FileName();
+    main.Action("ActionTOC")->trigger();
+    // "No" leaves everything as it was.
+    run.Messages.AskAnswer = false;
+    main.DeleteUserModule(mine);
+    ASSERT_EQ(main.Library().CommentaryModules().size(), 1u);
+    EXPECT_TRUE(fs::exists(file));
+    QMenu* deletes = main.Menu("User Modules/Delete User Commentary");
+    ASSERT_EQ(deletes->actions().size(), 1);
+    run.Messages.AskAnswer = true;
+    deletes->actions()[0]->trigger();
+    EXPECT_TRUE(main.Library().CommentaryModules().empty());
+    EXPECT_TRUE(main.Library().UserCommentaryModules().empty());
+    EXPECT_FALSE(main.Library().CommentariesByAbbreviation().Contains("MINE"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(main.CommentaryPanel()->isVisible());
+    EXPECT_EQ(main.CommentaryView()->CurrentCommentary(), nullptr);
+    main.UpdateActions();
+    for (const char* name : {"ActionViewComment", "ActionFocusComment", "ActionNextCommentTab"})
+        EXPECT_FALSE(main.Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(deletes->actions().isEmpty());
+    EXPECT_EQ(main.TocWindow()->Model()->data(main.TocWindow()->Model()->index(2, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("Commentaries (0)"));
+    // The program goes on and closes in the orderly way.
+    main.BibleView()->GoToVerse(test::Verse(test::kGenesis, 1, 2));
+    run.Close();
+    EXPECT_TRUE(FileExists(install.SettingsFile()));
+}
+
 TEST(MainWindowCommands, WithoutX11TheHotKeySaysOnceWhyItIsNotThere) {
     TStarted started;
     TGlobalHotKey key;
