@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "app/main_window.h"
+#include "library/main_commands.h"
 #include "library/resource_links.h"
 #include "library/settings.h"
 #include "library/startup_state.h"
@@ -26,7 +27,6 @@ namespace kvx {
 
 namespace {
 
-constexpr const char* kNoDetails = "<br>No additional details available.";
 
 
 }  // namespace
@@ -58,12 +58,8 @@ void TMain::ShowBibleVerse(int verse, bool selectLabel) {
 }
 
 void TMain::ShowModuleInformation(const TZBBibleModule& bible) {
-    const std::string caption = Format("[%s] %s", bible.Abbreviation().c_str(), bible.ModuleName().c_str());
-    const std::string& info = bible.InfoText().empty() ? std::string(kNoDetails) : bible.InfoText();
-    // The information is HTML from the module; a message box shows it as its text.
-    const std::string plain = ReplaceAll(ConvertEntryText(info, true, false, true), "\r\n", "\n");
-    const std::string text(TrimBlanks(PlainTextToUtf8(plain)));
-    Messages().Show(TMessageKind::Information, AnsiToUtf8(caption), text);
+    const TModuleInformation info = BibleInformation(bible);
+    ShowInformationWindow(info.Html, info.Caption);
 }
 
 void TMain::ShowCommentaryEntry(int index, int entry) {

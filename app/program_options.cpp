@@ -12,7 +12,7 @@ namespace {
 // The program's options and one parse of them.
 class TCommandLine {
 public:
-    TCommandLine() { parser_.addOptions({programFolder_, screenshot_, help_}); }
+    TCommandLine() { parser_.addOptions({programFolder_, screenshot_, listActions_, help_}); }
 
     // False when an argument is an unknown option, lacks its value or is no option at all.
     bool Parse(const std::vector<std::string>& arguments) {
@@ -22,25 +22,28 @@ public:
     }
     // An option given an empty value ("--screenshot=") has none.
     bool HasEmptyValue() const {
-        return parser_.values(programFolder_).contains(QString()) || parser_.values(screenshot_).contains(QString());
+        return parser_.values(programFolder_).contains(QString()) || parser_.values(screenshot_).contains(QString()) ||
+               parser_.values(listActions_).contains(QString());
     }
     std::string ErrorText() const { return parser_.errorText().toStdString(); }
 
     // The last value given counts.
     std::string ProgramFolder() const { return parser_.value(programFolder_).toStdString(); }
     std::string Screenshot() const { return parser_.value(screenshot_).toStdString(); }
+    std::string ListActions() const { return parser_.value(listActions_).toStdString(); }
     bool Help() const { return parser_.isSet(help_); }
 
     // The options that take the argument after them as their value when written
     // without "=".
     static bool TakesNextArgument(const std::string& argument) {
-        return argument == "--program-folder" || argument == "--screenshot";
+        return argument == "--program-folder" || argument == "--screenshot" || argument == "--list-actions";
     }
 
 private:
     QCommandLineParser parser_;
     const QCommandLineOption programFolder_{QStringLiteral("program-folder"), QString(), QStringLiteral("DIR")};
     const QCommandLineOption screenshot_{QStringLiteral("screenshot"), QString(), QStringLiteral("FILE.png")};
+    const QCommandLineOption listActions_{QStringLiteral("list-actions"), QString(), QStringLiteral("FILE")};
     const QCommandLineOption help_{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
@@ -75,6 +78,7 @@ TProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
     TProgramOptions options;
     options.ProgramFolder = line.ProgramFolder();
     options.Screenshot = line.Screenshot();
+    options.ListActions = line.ListActions();
     options.Help = line.Help();
     return options;
 }

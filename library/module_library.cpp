@@ -299,4 +299,33 @@ bool TModuleLibrary::DevotionsAvailable() const {
     return !devotionIndex_.Empty() && commentariesByAbbreviation_.Contains(kDevotionalCommentary);
 }
 
+std::unique_ptr<TZBDictionaryModule> TModuleLibrary::RemoveResourceModule(const TZBDictionaryModule* module) {
+    std::unique_ptr<TZBDictionaryModule> removed;
+    const TLibraryModule named{module};
+    for (size_t i = 0; i < bookModules_.size() && !removed; ++i) {
+        if (bookModules_[i].get() != module) continue;
+        TZBDictionaryModule* book = bookModules_[i].get();
+        booksByTitle_.Remove(book->ModuleName(), book);
+        booksByAbbreviation_.Remove(book->Abbreviation(), book);
+        removed = std::move(bookModules_[i]);
+        bookModules_.erase(bookModules_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (size_t i = 0; i < commentaryModules_.size() && !removed; ++i) {
+        if (commentaryModules_[i].get() != module) continue;
+        TZBCommentaryModule* commentary = commentaryModules_[i].get();
+        commentariesByTitle_.Remove(commentary->ModuleName(), commentary);
+        commentariesByAbbreviation_.Remove(commentary->Abbreviation(), commentary);
+        std::erase(userCommentaryModules_, commentary);
+        removed = std::move(commentaryModules_[i]);
+        commentaryModules_.erase(commentaryModules_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (!removed) return nullptr;
+    loadedModuleFiles_.Remove(std::filesystem::path(module->FileName()).filename().string());
+    moduleNamesInUse_.Remove(module->Abbreviation(), named);
+    moduleNamesInUse_.Remove(module->ModuleName(), named);
+    for (TZBDictionaryModule** special : {&strHebModule_, &strGrkModule_, &kjbcModule_, &wajModule_, &wkzModule_})
+        if (*special == module) *special = nullptr;
+    return removed;
+}
+
 }  // namespace kvx

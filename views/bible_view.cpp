@@ -153,14 +153,14 @@ void TFrameBibleView::CreateActions() {
     connect(a.ToggleParaMode, &QAction::triggered, this, &TFrameBibleView::ToggleParaMode);
     connect(a.ToggleColumnMode, &QAction::triggered, this, &TFrameBibleView::ToggleColumnMode);
 
-    a.CopySelection = AddAction("ActionCopySelection", "Copy Selected Text", "Copy selected text to clipboard");
+    // The main window owns Ctrl+C and Ctrl+Shift+C and sends them to the focused pane:
+    // a key bound twice in one window does nothing, so the menu only shows them.
+    a.CopySelection =
+        AddAction("ActionCopySelection", "Copy Selected Text\tCtrl+C", "Copy selected text to clipboard");
     connect(a.CopySelection, &QAction::triggered, textView_, &TFrameTextView::CopySelection);
-    a.AppendSelection =
-        AddAction("ActionAppendSelection", "Append Selected Text", "Append selected text to clipboard", "Ctrl+Shift+C");
+    a.AppendSelection = AddAction("ActionAppendSelection", "Append Selected Text\tCtrl+Shift+C",
+                                  "Append selected text to clipboard");
     connect(a.AppendSelection, &QAction::triggered, textView_, &TFrameTextView::AppendSelection);
-    // Ctrl+C is the viewer's own copy, which follows "ForcePlainTextCopy" too.
-    a.CopySelection->setShortcut(QKeySequence(QKeySequence::Copy));
-    a.CopySelection->setShortcutContext(Qt::WidgetShortcut);
     a.CopyAllVerses =
         AddAction("ActionCopyAllVerses", "Copy All Verses", "Copy all verses from Bible view to the clipboard", "F8");
     connect(a.CopyAllVerses, &QAction::triggered, this, &TFrameBibleView::CopyAllVerses);

@@ -207,7 +207,7 @@ QToolButton* TFrameEntryPane::AddToolButton(const char* name, const QString& tex
 }
 
 void TFrameEntryPane::ShowModuleInformation(const TZBDictionaryModule& module) {
-    if (!host_) return;
+    if (!host_ || host_->ShowResourceInformation(module)) return;
     const std::string caption = "[" + module.Abbreviation() + "] " + module.ModuleName();
     const std::string info = module.InfoText().empty() ? "<br>No additional details available." : module.InfoText();
     host_->Messages().Show(TMessageKind::Information, AnsiToUtf8(caption), AnsiToUtf8(info));

@@ -41,6 +41,12 @@ public:
     // The Bible of that index of the library shown in the Bibles panel.
     virtual void ShowBible(int index) = 0;
     virtual void ShowModuleInformation(const TZBBibleModule& bible) = 0;
+    // A book's or commentary's information in the host's information window; false
+    // when the host has none, and the pane then says it in a message.
+    virtual bool ShowResourceInformation(const TZBDictionaryModule& module) {
+        (void)module;
+        return false;
+    }
 
     // Commentary `index` of the library's commentaries (-1: the one shown) at the
     // entry (verse number minus 1), its text focused.
