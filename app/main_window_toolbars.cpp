@@ -254,7 +254,7 @@ void TMain::QuickSearch() {
     if (outcome.Kind == TKind::NotFound) Messages().Show(TMessageKind::Information, "", AnsiToUtf8(outcome.Message));
     if (outcome.Kind != TKind::Found) return;
     lastSearchKeys_ = outcome.Results.Keys;
-    ShowVerseList(outcome.Results.Caption, bible, outcome.Results.Verses);
+    ShowVerseList(outcome.Results.Caption, bible, outcome.Results.Verses, outcome.Results.Keys);
     focusVerseListPending_ = true;
 }
 

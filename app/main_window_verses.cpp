@@ -109,7 +109,7 @@ void TMain::DisplayVersesCommand() {
     TVerseList verses;
     for (const TVerseRange& range : chosen->Ranges)
         for (int v = range.First; v <= range.Last; ++v) verses.push_back(static_cast<uint16_t>(v));
-    ShowVerseList("User Verses", bibleView_->CurrentBible(), verses);
+    ShowVerseList("User Verses", bibleView_->CurrentBible(), verses, {});
     focusVerseListPending_ = true;
 }
 
