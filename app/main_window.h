@@ -241,6 +241,9 @@ public:
     // The chosen verses in the "Export Format" style, in the Bible's encoding.
     std::string FormatVerses(const TChosenVerses& chosen, bool html) const;
     QPrinter& Printer();
+    // Writes a file that leaves the program; failure (a printf format naming the file,
+    // then the reason) is said in a message and the old file is kept.
+    bool WriteOutgoingFile(const std::string& fileName, const std::string& data, const char* failure);
     // The five toolbars, their places on the strip and the designed ones.
     QToolBar* Toolbar(TToolbar which) const;
     TControlBar ToolbarPlaces() const;

@@ -42,14 +42,15 @@ constexpr TToolbarSpec kToolbars[kToolbarCount] = {
     {"tbc", "Copy", "ActionViewCopyButtons"},
 };
 
-// One row, in the order Go to Verse, Quick Bible Search, copy, search, layout.
+// Two rows, so that a window of modest width shows every box and button: Go to Verse
+// and Quick Bible Search, then the copy, search and layout buttons.
 TControlBar DesignedControlBar() {
     TControlBar bar;
     bar[static_cast<size_t>(TToolbar::GoToVerse)] = {0, 0, true};
     bar[static_cast<size_t>(TToolbar::QuickBibleSearch)] = {1, 0, true};
-    bar[static_cast<size_t>(TToolbar::CopyButtons)] = {2, 0, true};
-    bar[static_cast<size_t>(TToolbar::SearchButtons)] = {3, 0, true};
-    bar[static_cast<size_t>(TToolbar::LayoutAndTabs)] = {4, 0, true};
+    bar[static_cast<size_t>(TToolbar::CopyButtons)] = {0, 1, true};
+    bar[static_cast<size_t>(TToolbar::SearchButtons)] = {1, 1, true};
+    bar[static_cast<size_t>(TToolbar::LayoutAndTabs)] = {2, 1, true};
     return bar;
 }
 

@@ -139,12 +139,16 @@ bool TMain::ExportVersesTo(const TChosenVerses& chosen, const std::string& fileN
     } else {
         data = OutgoingText(FormatVerses(chosen, false), utf8, TOutgoingForm::Plain) + "\n";
     }
+    return WriteOutgoingFile(fileName, data, "The verses could not be written to %s: %s");
+}
+
+bool TMain::WriteOutgoingFile(const std::string& fileName, const std::string& data, const char* failure) {
+    // A new file put in place of the old: a write that fails leaves the old one whole.
     try {
         WriteFileAtomically(fileName, data);
         return true;
     } catch (const std::exception& e) {
-        Messages().Show(TMessageKind::Error, "",
-                        Format("The verses could not be written to %s: %s", fileName.c_str(), e.what()));
+        Messages().Show(TMessageKind::Error, "", Format(failure, fileName.c_str(), e.what()));
         return false;
     }
 }

@@ -153,14 +153,7 @@ bool TMain::ExportUserModuleTo(const TZBDictionaryModule& module, const std::str
         Messages().Show(TMessageKind::Information, "", kNothingToExportMessage);
         return false;
     }
-    try {
-        WriteFileAtomically(fileName, text);
-        return true;
-    } catch (const std::exception& e) {
-        Messages().Show(TMessageKind::Error, "",
-                        Format("The module could not be exported to %s: %s", fileName.c_str(), e.what()));
-        return false;
-    }
+    return WriteOutgoingFile(fileName, text, "The module could not be exported to %s: %s");
 }
 
 void TMain::ExportUserModule(const TZBDictionaryModule& module) {

@@ -472,6 +472,12 @@ TEST(MainWindowCommands, TheToolbarsKeepTheirPlacesInTheSettingsAndFallBackToThe
         TProgramRun run(install);
         ASSERT_TRUE(run.ShowAndWaitForIdle());
         for (size_t i = 0; i < kToolbarCount; ++i) EXPECT_TRUE(run.Main().Toolbar(static_cast<TToolbar>(i))->isVisible());
+        // The strip's menu holds the five switches.
+        std::unique_ptr<QMenu> strip(static_cast<QMainWindow&>(run.Main()).createPopupMenu());
+        QStringList switches;
+        for (QAction* action : strip->actions()) switches << action->objectName();
+        EXPECT_EQ(switches, (QStringList{"ActionViewGoToVerse", "ActionViewQuickBibleSearch", "ActionViewLayoutButtons",
+                                         "ActionViewSearchButtons", "ActionViewCopyButtons"}));
         run.Main().Action("ActionViewSearchButtons")->trigger();
         run.Main().UpdateActions();
         EXPECT_FALSE(run.Main().Action("ActionViewSearchButtons")->isChecked());
