@@ -140,7 +140,9 @@ void TMain::DeleteUserModule(const TZBDictionaryModule* module) {
     if (verse > 0) bibleView_->GoToVerse(verse);
     RefreshTableOfContents();
     reader.reset();
-    if (!QFile::moveToTrash(QString::fromStdString(fileName))) {
+    // Our own trash rather than Qt's, which without a desktop puts the file into the
+    // working folder.
+    if (!MoveToTrash(fileName)) {
         std::error_code ec;
         std::filesystem::remove(fileName, ec);
     }

@@ -17,4 +17,10 @@ std::string ReadWholeFile(const std::string& path);
 
 bool FileExists(const std::string& path);
 
+// Moves a file into the user's trash as desktops keep it ($XDG_DATA_HOME/Trash, else
+// ~/.local/share/Trash: the file under "files/", where it came from and when under
+// "info/"), so that it can be restored from the file manager. False, with nothing
+// moved, when the trash cannot take it (no home folder, another file system).
+bool MoveToTrash(const std::string& path);
+
 }  // namespace kvx

@@ -567,6 +567,11 @@ TEST(MainWindowCommands, AUserModuleExportsToAFileThatBuildsBackToItsEntries) {
 
 TEST(MainWindowCommands, DeletingTheOnlyCommentaryEmptiesItsPanelAndItsCommandsAndTrashesTheFile) {
     test::TInstallation install;
+    // The trash of a user of its own, so that the test leaves nothing in a real one.
+    const std::string data = install.ConfigFolder() + "data";
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     install.Complete().Add("MINE.zb5cmty", "documents");
     test::SkipWelcome(install);
     TProgramRun run(install);
@@ -589,6 +594,9 @@ TEST(MainWindowCommands, DeletingTheOnlyCommentaryEmptiesItsPanelAndItsCommandsA
     EXPECT_TRUE(main.Library().UserCommentaryModules().empty());
     EXPECT_FALSE(main.Library().CommentariesByAbbreviation().Contains("MINE"));
     EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(data + "/Trash/files/" + fs::path(file).filename().string()));
+    if (saved) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
     EXPECT_FALSE(main.CommentaryPanel()->isVisible());
     EXPECT_EQ(main.CommentaryView()->CurrentCommentary(), nullptr);
     main.UpdateActions();
