@@ -5,8 +5,16 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <QApplication>
+
 #include "library/settings.h"
+#include "library/user_editor.h"
+#include "modules/user_module.h"
 #include "platform/ansi_text.h"
+#include "platform/qt/message_service.h"
+#include "views/editor_form.h"
+#include "views/editor_link.h"
+#include "views/import_progress.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 
@@ -20,9 +28,14 @@ TFrameDictView::TFrameDictView(QWidget* parent) : TFrameEntryPane(parent) {
         ->setEnabled(false);
     AddToolButton("ActionQuickSearch", QStringLiteral("Search"), QStringLiteral("Quick search this book (F4)"))
         ->setEnabled(false);
-    AddToolButton("ActionEditEntry", QStringLiteral("Edit"), QStringLiteral("Edit This Entry"))->setEnabled(false);
-    AddToolButton("ActionNewEntry", QStringLiteral("Add"), QStringLiteral("Add New Entry"))->setEnabled(false);
-    AddToolButton("ActionDeleteEntry", QStringLiteral("Delete"), QStringLiteral("Delete This Entry"))->setEnabled(false);
+    editButton_ = AddToolButton("ActionEditEntry", QStringLiteral("Edit"), QStringLiteral("Edit This Entry"));
+    newButton_ = AddToolButton("ActionNewEntry", QStringLiteral("Add"), QStringLiteral("Add New Entry"));
+    deleteButton_ = AddToolButton("ActionDeleteEntry", QStringLiteral("Delete"), QStringLiteral("Delete This Entry"));
+    connect(editButton_, &QToolButton::clicked, this, &TFrameDictView::EditEntry);
+    connect(newButton_, &QToolButton::clicked, this, &TFrameDictView::AddNewEntry);
+    connect(deleteButton_, &QToolButton::clicked, this, &TFrameDictView::DeleteCurrentEntry);
+    ResourceView()->SetEditCommands([this] { EditEntry(); }, nullptr);
+    UpdateEditCommands();
     ResourceView()->SetEntryLinkCallback([this](int entry) { OpenEntry(entry, 0, 0); });
     ResourceView()->SetFindCaption(QStringLiteral("Find in Book"), [this] { RevealPanel(); });
 }
@@ -130,6 +143,7 @@ void TFrameDictView::OpenEntry(int entry, int highlightVerse, int highlightEnd) 
     SelectEntryQuietly(entry);
     ResourceView()->SetShownModule(book);
     ColourTabs();
+    UpdateEditCommands();
 }
 
 void TFrameDictView::ApplyDisplaySettings() {
@@ -247,9 +261,134 @@ void TFrameDictView::SetBookmark(int slot) {
 }
 
 void TFrameDictView::AddEditItems(QMenu* menu) {
-    // Editing user books comes with the editor; until then the commands show, disabled.
-    AddItem(menu, "ActionRenameEntry", QStringLiteral("Rename Entry Title..."), false);
-    AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Book Entry Link to Editor"), false);
+    const bool rename = CanChangeEntry();
+    const QString caption =
+        rename ? QStringLiteral("Rename Entry Title \"%1\"...")
+                     .arg(AnsiText(CurrentBook()->EntryTitles()[static_cast<size_t>(currentEntry_)]))
+               : QStringLiteral("Rename Entry Title...");
+    QAction* renameItem = AddItem(menu, "ActionRenameEntry", caption, rename);
+    renameItem->setToolTip(QStringLiteral("Rename the title of active entry (user books only)"));
+    connect(renameItem, &QAction::triggered, this, &TFrameDictView::RenameCurrentEntry);
+    connect(AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Book Entry Link to Editor"),
+                    EditorAcceptsLinks() && CurrentEntryValid()),
+            &QAction::triggered, this, &TFrameDictView::SendLinkToEditor);
+}
+
+bool TFrameDictView::CanChangeBook() const {
+    const TZBDictionaryModule* book = CurrentBook();
+    return editorLink_ && book && library_ && library_->KJVBible() && !book->ReadOnly() && !EditorVisible();
+}
+
+bool TFrameDictView::CurrentEntryValid() const {
+    const TZBDictionaryModule* book = CurrentBook();
+    return book && currentEntry_ >= 0 && currentEntry_ < book->EntryCount();
+}
+
+bool TFrameDictView::CanChangeEntry() const { return CanChangeBook() && CurrentEntryValid(); }
+
+void TFrameDictView::UpdateEditCommands() {
+    editButton_->setEnabled(CanChangeEntry());
+    newButton_->setEnabled(CanChangeBook());
+    deleteButton_->setEnabled(CanChangeEntry());
+}
+
+void TFrameDictView::EditEntry() {
+    if (!CanChangeEntry()) return;
+    editorLink_->Editor().OpenEditor(*CurrentBook(), currentEntry_);
+    UpdateEditCommands();
+}
+
+// After a change of the book's entries: the drop-down refilled, the status bar
+// cleared, the entry shown and the other views refreshed.
+void TFrameDictView::AfterChange(TZBDictionaryModule& book, bool ok, const std::string& error, int show) {
+    if (!ok && host_) host_->Messages().Show(TMessageKind::Error, "Error", kUnableToSaveChanges + error);
+    if (host_) host_->ShowStatus({});
+    SetTitleList(&book.EntryTitles());
+    currentEntry_ = -1;
+    if (show >= 0 && show < book.EntryCount())
+        OpenEntry(show, 0, 0);
+    else
+        ResourceView()->Clear();
+    editorLink_->UserModuleChanged(book);
+    UpdateEditCommands();
+}
+
+void TFrameDictView::AddNewEntry() {
+    if (!CanChangeBook() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    QString typed;
+    while (AskText(AnsiText("Create New Entry: " + book.Abbreviation()),
+                   QStringLiteral("Enter the title of the new entry:"), typed)) {
+        const std::string title(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
+        const std::string clash = EntryTitleClash(book, title);
+        if (!clash.empty()) {
+            host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
+            continue;
+        }
+        host_->ShowStatus("Please wait...");
+        bool ok = false;
+        std::string error;
+        try {
+            ok = AddEntry(book, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        } catch (const std::exception& e) {
+            error = std::string("\n\n") + e.what();
+        }
+        AfterChange(book, ok, error, ok ? book.FindEntry(title) : -1);
+        return;
+    }
+}
+
+void TFrameDictView::RenameCurrentEntry() {
+    if (!CanChangeEntry() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    const int entry = currentEntry_;
+    const std::string old = book.EntryTitles()[static_cast<size_t>(entry)];
+    QString typed = AnsiText(old);
+    while (AskText(AnsiText("Rename Entry in " + book.Abbreviation()),
+                   AnsiText("Enter the new title for \"" + old + "\""), typed)) {
+        const std::string title(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
+        if (title == old) return;
+        const std::string clash = EntryTitleClash(book, title, entry);
+        if (!clash.empty()) {
+            host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
+            continue;
+        }
+        host_->ShowStatus("Please wait...");
+        bool ok = false;
+        std::string error;
+        try {
+            TShownProgress shown(editorLink_->ProgressWindow());
+            ok = RenameEntry(book, entry, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        } catch (const std::exception& e) {
+            error = std::string("\n\n") + e.what();
+        }
+        AfterChange(book, ok, error, book.FindEntry(ok ? title : old));
+        return;
+    }
+}
+
+void TFrameDictView::DeleteCurrentEntry() {
+    if (!CanChangeEntry() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    const int entry = currentEntry_;
+    if (!host_->Messages().Ask("Confirmation", AnsiToUtf8(DeleteEntryQuestion(book, entry)))) return;
+    host_->ShowStatus("Please wait...");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false;
+    std::string error;
+    try {
+        TShownProgress shown(editorLink_->ProgressWindow());
+        ok = DeleteEntry(book, entry, *library_->KJVBible(), &editorLink_->ProgressWindow());
+    } catch (const std::exception& e) {
+        error = std::string("\n\n") + e.what();
+    }
+    QApplication::restoreOverrideCursor();
+    AfterChange(book, ok, error, ok ? EntryAfterDelete(entry, book.EntryCount()) : entry);
+}
+
+void TFrameDictView::SendLinkToEditor() {
+    if (!EditorAcceptsLinks() || !CurrentEntryValid()) return;
+    editorLink_->Editor().InsertAtCaret(BookEntryLinkHtml(*CurrentBook(), currentEntry_));
 }
 
 QString TFrameDictView::InformationCaption() const {

@@ -32,6 +32,15 @@ public:
     void NextHighlightedTab();
     void ApplyTabVisibility();
     void ColourTabs();
+    void UpdateEditCommands() override;
+    // The user-book commands, each doing nothing unless enabled.
+    void EditEntry();
+    void AddNewEntry();
+    void RenameCurrentEntry();
+    void DeleteCurrentEntry();
+    void SendLinkToEditor();
+    bool CanChangeBook() const;
+    bool CanChangeEntry() const;
 
 protected:
     void TabChanged(int index) override;
@@ -55,8 +64,13 @@ protected:
 
 private:
     int IndexOf(const TZBDictionaryModule* book) const;
+    bool CurrentEntryValid() const;
+    void AfterChange(TZBDictionaryModule& book, bool ok, const std::string& error, int show);
     std::vector<bool> Corresponding() const;
 
+    QToolButton* editButton_;
+    QToolButton* newButton_;
+    QToolButton* deleteButton_;
     const TZBDictionaryModuleArray* array_ = nullptr;
     std::vector<TZBDictionaryModule*> books_;
     int currentEntry_ = -1;
