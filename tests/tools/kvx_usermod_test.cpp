@@ -44,7 +44,7 @@ TEST_F(KvxUserMod, BookAndCommentaryStepByStep) {
         {{"usermod", "create", "--book", "Again", "MB", dir_.Path()}, "", 1, "", "Cannot create " + book + ": a file of that name exists or the folder cannot be written.\n"},
         {{"usermod", "add", book, "Abraham"}, "", 0, "entries: 1\n", ""},
         {{"usermod", "add", book, "Aaron"}, "", 0, "entries: 2\n", ""},
-        {{"entry", book, "#0", "--plain"}, "", 0, "\n", ""},
+        {{"entry", book, "#0", "--plain"}, "", 0, "", ""},
         {{"usermod", "save", book, "Abraham", "--typed", "--text", "See #Ge 17:5| and #Ro 5:8 and more words here|"}, "", 0, "entries: 2\n", ""},
         {{"usermod", "editable", book, "Abraham"}, "", 0, "See #Ge 17:5| and #Ro 5:8 and more words here|\n", ""},
         {{"cites", book, "Ge 17:5"}, "", 0, "", ""},
