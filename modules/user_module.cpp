@@ -13,9 +13,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "engine/module_hash.h"
 #include "engine/module_output.h"
+#include "engine/parse_words.h"
 #include "modules/resource_format.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
@@ -244,63 +246,28 @@ bool RenameEntry(TZBDictionaryModule& module, int entry, const std::string& titl
     return Rebuild(module, entries, &bible, progress);
 }
 
-bool SaveEntry(TZBDictionaryModule& module, const std::string& text, int entry, const TZBBibleModule& bible,
-               TBuildProgress* progress) {
-    CheckWritable(module);
-    if (module.IsCommentary()) throw Exception("Wrong SaveEntry method called for Commentary module");
-    CheckEntry(module, entry);
-    ShowRebuilding(progress, module);
-    TResourceEntryList entries = UserModuleEntries(module, &bible, progress);
-    entries[static_cast<size_t>(entry)].Lines = SplitTextLines(text);
-    return Rebuild(module, entries, &bible, progress);
-}
+namespace {
 
-bool SaveEntry(TZBDictionaryModule& module, const std::string& text, int entry, const TZBBibleModule* bible,
-               TBuildProgress* progress) {
-    CheckWritable(module);
-    if (!module.IsCommentary()) throw Exception("Wrong SaveEntry method called for Book module");
-    CheckEntry(module, entry);
-    if (!bible) throw Exception("Commentary module update requires Bible object");
-    ShowRebuilding(progress, module);
-    TResourceEntryList entries;
-    for (int e = 0; e < module.EntryCount(); ++e) {
-        if (e != entry && !EntryHasStoredText(module, e)) continue;
-        if (progress) progress->SetPosition(e);
-        const std::string entryText = e == entry ? text : StoredText(module, e);
-        // An empty text leaves the verse out, which deletes its comment.
-        if (entryText.empty()) continue;
-        entries.push_back(EntryOf(bible->VerseReference(e + 1), entryText));
-    }
-    return Rebuild(module, entries, bible, progress);
-}
-
-bool Rebuild(TZBDictionaryModule& module, const TResourceEntryList& entries, const TZBBibleModule* bible,
-             TBuildProgress* progress) {
-    if (module.IsCommentary() && !bible) throw Exception("Commentary module update requires Bible object");
-    // A book's references are parsed against the Bible too; without one there is
-    // nothing to parse them with.
-    if (!bible) throw Exception("Commentary module update requires Bible object");
+TResourceModuleSource UserModuleSource(const TZBDictionaryModule& module, const std::string& infoText) {
     TResourceModuleSource source;
     source.IsCommentary = module.IsCommentary();
     source.ModuleName = module.ModuleName();
     source.Abbreviation = module.Abbreviation();
     source.ModuleCode = module.ModuleCode();
-    source.InfoText = "User module last edited " + NowText() + ".";
+    source.InfoText = infoText;
     source.Seed = kUserModuleSeed;
     source.SortTitles = true;
-    source.Entries = entries;
+    return source;
+}
 
+std::string UserModuleInfoText() { return "User module last edited " + NowText() + "."; }
+
+// The new file checked and renamed over the module's; the reader follows it.
+bool SwapIn(TZBDictionaryModule& module, const std::string& bytes) {
     const std::string fileName = module.FileName();
     const std::string workFolder = FolderOf(fileName) + "/" + kWorkFolder;
     if (!PrepareWorkFolder(workFolder)) return false;
-
-    // Malformed stored links and too many entries raise from the build, before
-    // anything is written.
-    TResourceSlotList slots = PlaceResourceEntries(source, *bible, {.Progress = progress});
-    const TResourceIndex index = IndexResourceEntries(slots, source.IsCommentary, *bible, {.Progress = progress});
-    const std::string bytes = LayOutResourceModule(source, slots, index, {.Progress = progress});
-
-    const std::string built = ResourceModuleFileName(workFolder, source.Abbreviation, source.IsCommentary);
+    const std::string built = ResourceModuleFileName(workFolder, module.Abbreviation(), module.IsCommentary());
     try {
         WriteFileAtomically(built, bytes);
     } catch (const std::exception&) {
@@ -308,7 +275,7 @@ bool Rebuild(TZBDictionaryModule& module, const TResourceEntryList& entries, con
         return false;
     }
     Step("built");
-    if (!OpensAs(built, source.IsCommentary)) {
+    if (!OpensAs(built, module.IsCommentary())) {
         ::unlink(built.c_str());
         return false;
     }
@@ -331,6 +298,170 @@ bool Rebuild(TZBDictionaryModule& module, const TResourceEntryList& entries, con
     }
     Step("reopened");
     return true;
+}
+
+}  // namespace
+
+bool Rebuild(TZBDictionaryModule& module, const TResourceEntryList& entries, const TZBBibleModule* bible,
+             TBuildProgress* progress) {
+    // A book's references are parsed against the Bible too; without one there is
+    // nothing to parse them with.
+    if (!bible) throw Exception("Commentary module update requires Bible object");
+    TResourceModuleSource source = UserModuleSource(module, UserModuleInfoText());
+    source.Entries = entries;
+    const std::string workFolder = FolderOf(module.FileName()) + "/" + kWorkFolder;
+    if (!PrepareWorkFolder(workFolder)) return false;
+    // Malformed stored links and too many entries raise from the build, before
+    // anything is written.
+    TResourceSlotList slots = PlaceResourceEntries(source, *bible, {.Progress = progress});
+    const TResourceIndex index = IndexResourceEntries(slots, source.IsCommentary, *bible, {.Progress = progress});
+    return SwapIn(module, LayOutResourceModule(source, slots, index, {.Progress = progress}));
+}
+
+namespace {
+
+bool IsBlankText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+std::string JoinedLines(const std::string& text) {
+    std::string joined;
+    for (const std::string& line : SplitTextLines(text)) {
+        joined += line;
+        joined += "\r\n";
+    }
+    return joined;
+}
+
+void InsertSorted(TEntryIndexArray& list, uint16_t entry) {
+    auto at = std::lower_bound(list.begin(), list.end(), entry);
+    if (at == list.end() || *at != entry) list.insert(at, entry);
+}
+
+void Remove(TEntryIndexArray& list, uint16_t entry) {
+    auto at = std::lower_bound(list.begin(), list.end(), entry);
+    if (at != list.end() && *at == entry) list.erase(at);
+}
+
+}  // namespace
+
+std::string ChangedEntryBytes(TZBDictionaryModule& module, int entry, const std::string& text,
+                              const TZBBibleModule& bible, const std::string& infoText, TBuildProgress* progress) {
+    const bool commentary = module.IsCommentary();
+    const int count = module.EntryCount();
+    const uint16_t changed = static_cast<uint16_t>(entry);
+    const std::string file = ReadWholeFile(module.FileName());
+    if (file.size() < rf::kHeaderSize) throw Exception(Format("Module file is corrupt (%s).", module.FileName().c_str()));
+    const uint32_t arrayAt = ReadU32(reinterpret_cast<const uint8_t*>(file.data()) + rf::kEntryArrayOffset);
+    if (static_cast<uint64_t>(arrayAt) + static_cast<uint64_t>(count) * rf::kEntryRecordSize > file.size())
+        throw Exception(Format("Module file is corrupt (%s).", module.FileName().c_str()));
+
+    // The other entries keep their stored streams; the changed one is laid out anew.
+    TResourceSlotList slots(static_cast<size_t>(count));
+    const std::string newText = JoinedLines(text);
+    for (int e = 0; e < count; ++e) {
+        TResourceSlot& slot = slots[static_cast<size_t>(e)];
+        if (progress) progress->SetPosition(e);
+        const TBlockDescriptor d = TBlockDescriptor::DecodeFrom(reinterpret_cast<const uint8_t*>(file.data()) + arrayAt +
+                                                                static_cast<size_t>(e) * rf::kEntryRecordSize);
+        if (e == entry) {
+            slot.Text = newText;
+            slot.Filled = !commentary || !IsBlankText(newText);
+            if (commentary && !slot.Filled) slot.Text.clear();
+        } else if (d.Offset != 0) {
+            if (static_cast<uint64_t>(d.Offset) + d.StoredLength > file.size())
+                throw Exception(Format("Module file is corrupt (%s).", module.FileName().c_str()));
+            slot.Compressed = file.substr(d.Offset, d.StoredLength);
+            slot.CompressedLength = d.UncompressedLength;
+            slot.Filled = true;
+        } else {
+            slot.Filled = !commentary;
+        }
+        if (slot.Filled)
+            slot.Title = commentary ? bible.VerseReference(e + 1) : module.EntryTitles()[static_cast<size_t>(e)];
+    }
+
+    // The index: the changed entry taken out of every list and put back where its
+    // new text (and a book's title) puts it.
+    TResourceIndex index;
+    TVerseIndexLists linked(kStandardVerseCount);
+    std::set<std::string> newWords;
+    TResourceSlot& slot = slots[static_cast<size_t>(entry)];
+    if (slot.Filled) {
+        std::string messages;
+        ParseVerseLinks(slot.Text, bible, changed, messages, linked);
+        std::vector<std::string> words;
+        TZBParsedStringLocations locations;
+        ParseWords(slot.Text, ResourceWordDelimiters, words, locations, true, false);
+        newWords.insert(words.begin(), words.end());
+        if (!commentary) {
+            ParseWords(slot.Title, ResourceWordDelimiters, words, locations, false, false);
+            newWords.insert(words.begin(), words.end());
+        }
+    }
+    for (int v = 0; v < kStandardVerseCount; ++v) {
+        TEntryIndexArray& list = index.Verses[static_cast<size_t>(v)];
+        list = module.GetVerseEntries(v);
+        Remove(list, changed);
+        if (!linked[static_cast<size_t>(v)].empty()) InsertSorted(list, changed);
+    }
+    const TZBWordIndex& old = module.WordList();
+    auto fresh = newWords.begin();
+    auto addFresh = [&](const std::string& word) {
+        index.Words.push_back(word);
+        index.WordEntries.push_back({changed});
+    };
+    for (size_t i = 0; i < old.Size(); ++i) {
+        const std::string& word = old.Words()[i];
+        while (fresh != newWords.end() && *fresh < word) addFresh(*fresh++);
+        TEntryIndexArray list;
+        const TPostingList& postings = old.Postings(i);
+        list.reserve(postings.Count + 1);
+        for (uint32_t k = 0; k < postings.Count; ++k)
+            if (postings[k] != changed && postings[k] < count) list.push_back(postings[k]);
+        if (fresh != newWords.end() && *fresh == word) {
+            InsertSorted(list, changed);
+            ++fresh;
+        }
+        if (list.empty()) continue;
+        index.Words.push_back(word);
+        index.WordEntries.push_back(std::move(list));
+    }
+    while (fresh != newWords.end()) addFresh(*fresh++);
+
+    const TResourceModuleSource source = UserModuleSource(module, infoText);
+    return LayOutResourceModule(source, slots, index, {.Progress = progress});
+}
+
+// Saving one entry keeps every entry number, so the other entries' stored streams
+// and index lists are taken over instead of being built again. They are read
+// first all the same: a damaged entry elsewhere stops the save with the reader's
+// message before anything is written.
+bool SaveChangedEntry(TZBDictionaryModule& module, const std::string& text, int entry, const TZBBibleModule& bible,
+                      TBuildProgress* progress) {
+    ShowRebuilding(progress, module);
+    for (int e = 0; e < module.EntryCount(); ++e)
+        if (e != entry && EntryHasStoredText(module, e)) (void)StoredText(module, e);
+    const std::string workFolder = FolderOf(module.FileName()) + "/" + kWorkFolder;
+    if (!PrepareWorkFolder(workFolder)) return false;
+    return SwapIn(module, ChangedEntryBytes(module, entry, text, bible, UserModuleInfoText(), progress));
+}
+
+bool SaveEntry(TZBDictionaryModule& module, const std::string& text, int entry, const TZBBibleModule& bible,
+               TBuildProgress* progress) {
+    CheckWritable(module);
+    if (module.IsCommentary()) throw Exception("Wrong SaveEntry method called for Commentary module");
+    CheckEntry(module, entry);
+    return SaveChangedEntry(module, text, entry, bible, progress);
+}
+
+bool SaveEntry(TZBDictionaryModule& module, const std::string& text, int entry, const TZBBibleModule* bible,
+               TBuildProgress* progress) {
+    CheckWritable(module);
+    if (!module.IsCommentary()) throw Exception("Wrong SaveEntry method called for Book module");
+    CheckEntry(module, entry);
+    if (!bible) throw Exception("Commentary module update requires Bible object");
+    return SaveChangedEntry(module, text, entry, *bible, progress);
 }
 
 bool SetNameAndAbbreviation(TZBDictionaryModule& module, const std::string& title, const std::string& abbreviation) {

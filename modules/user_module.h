@@ -53,6 +53,14 @@ bool SaveEntry(TZBDictionaryModule& module, const std::string& text, int entry, 
 bool Rebuild(TZBDictionaryModule& module, const TResourceEntryList& entries, const TZBBibleModule* bible,
              TBuildProgress* progress = nullptr);
 
+// The bytes of the module with one entry's text replaced (a commentary's blank
+// text removes the comment), the other entries' stored streams and index lists
+// taken over from the current file: the same file a full rebuild writes, built
+// without compressing or indexing the unchanged entries again.
+std::string ChangedEntryBytes(TZBDictionaryModule& module, int entry, const std::string& text,
+                              const TZBBibleModule& bible, const std::string& infoText,
+                              TBuildProgress* progress = nullptr);
+
 // Renames the module and, with a new abbreviation, its file. The current values
 // return true untouched; a module that is not a user module returns false. A file
 // already bearing the new name is never replaced (false).

@@ -16,6 +16,7 @@
 
 #include "modules/user_module.h"
 #include "platform/exception.h"
+#include "refs/parse_refs.h"
 #include "tests/modules/resource_fixtures.h"
 
 namespace kvx {
@@ -133,6 +134,84 @@ TEST(UserModule, CommentsAreSavedAndEmptiedAway) {
     EXPECT_EQ(Contents(*commentary), (std::vector<std::string>{std::to_string(john) + "=God so loved\r\n"}));
     EXPECT_EQ(Raised([&] { SaveEntry(*commentary, "x", 0, nullptr); }),
               "Commentary module update requires Bible object");
+}
+
+// Saving one entry takes the other entries over from the file; the result must be
+// the file a full rebuild writes, build time and hash aside.
+TEST(UserModule, SavingOneEntryWritesWhatAFullRebuildWrites) {
+    test::TempDir dir;
+    const TZBBibleModule& bible = ReferenceBible();
+    auto commentary = NewCommentary(dir);
+    auto book = NewBook(dir);
+    TResourceEntryList comments;
+    for (int v : {1, 2, 5, 100, 23146, 31102})
+        comments.push_back({bible.VerseReference(v), std::vector<std::string>{
+                                                         "Words shared and own" + std::to_string(v),
+                                                         "See <scripref>Ge 1:" + std::to_string(v % 30 + 1) + "</scripref>"}});
+    ASSERT_TRUE(Rebuild(*commentary, comments, &bible));
+    TResourceEntryList entries;
+    for (const char* title : {"Aaron", "Abraham", "Moses", "Zion"})
+        entries.push_back({title, std::vector<std::string>{std::string("About ") + title + " and <scripref>Ex 3:14</scripref>"}});
+    entries.push_back({"Empty", std::nullopt});
+    ASSERT_TRUE(Rebuild(*book, entries, &bible));
+
+    // The full rebuild's bytes for the same change and information text.
+    auto full = [&](TZBDictionaryModule& module, int entry, const std::string& text) {
+        TResourceModuleSource source;
+        source.IsCommentary = module.IsCommentary();
+        source.ModuleName = module.ModuleName();
+        source.Abbreviation = module.Abbreviation();
+        source.ModuleCode = module.ModuleCode();
+        source.InfoText = "info";
+        source.Seed = kUserModuleSeed;
+        source.Entries = UserModuleEntries(module, &bible);
+        if (module.IsCommentary()) {
+            std::erase_if(source.Entries, [&](const TResourceEntrySource& e) {
+                int32_t stop = 0;
+                TVerseRangeList ranges;
+                ParseRefs(e.Title, bible, stop, ranges);
+                return ranges[0].First == entry + 1;
+            });
+            source.Entries.push_back({bible.VerseReference(entry + 1), SplitTextLines(text)});
+        } else {
+            source.Entries[static_cast<size_t>(entry)].Lines = SplitTextLines(text);
+        }
+        TResourceSlotList slots = PlaceResourceEntries(source, bible);
+        const TResourceIndex index = IndexResourceEntries(slots, source.IsCommentary, bible);
+        return LayOutResourceModule(source, slots, index);
+    };
+    auto withoutStamp = [](std::string bytes) {
+        std::fill(bytes.begin(), bytes.begin() + 200, '\0');
+        std::fill(bytes.begin() + 511, bytes.begin() + 515, '\0');
+        return bytes;
+    };
+    struct Case {
+        TZBDictionaryModule* module;
+        int entry;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {commentary.get(), 1, "New words only here, <scripref>Joh 3:16</scripref>\r\nsecond line"},
+        {commentary.get(), 4, "On a verse without comment"},
+        {commentary.get(), 99, ""},
+        {commentary.get(), 0, "  \r\n "},
+        {commentary.get(), 31101, "Words shared and own2"},
+        {book.get(), 2, "Moses text <b>changed</b> with <scripref>Ro 5:8</scripref>"},
+        {book.get(), 1, ""},
+        {book.get(), 0, "Zzz words sorting last and first Aaa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module->Abbreviation() + " " + std::to_string(c.entry));
+        const std::string quick = ChangedEntryBytes(*c.module, c.entry, c.text, bible, "info");
+        EXPECT_TRUE(withoutStamp(quick) == withoutStamp(full(*c.module, c.entry, c.text)));
+    }
+    // And through the save itself.
+    ASSERT_TRUE(SaveEntry(*commentary, "Changed <scripref>Ro 5:8</scripref>", 1, &bible));
+    EXPECT_EQ(commentary->GetVerseEntries(bible.VerseNumber(45, 5, 8) - 1), (TEntryIndexArray{1}));
+    TEntryIndexArray found;
+    TZBSearchKeysData keys;
+    commentary->SearchEntries("Changed", 0, found, -1, -1, keys);
+    EXPECT_EQ(found, (TEntryIndexArray{1}));
 }
 
 TEST(UserModule, ChecksComeFirstInTheirOrder) {
