@@ -2,6 +2,8 @@
 #include "app/main_window_user_modules.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSessionManager>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,8 @@ namespace kvx {
 
 TUserModuleCommands::TUserModuleCommands(TMain& main) : QObject(&main), main_(main) {
     main_.installEventFilter(this);
+    // A desktop log-out closes without asking; unsaved text is kept as a draft.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepDraftForForcedClose(); });
     main_.CommentaryView()->SetEditorLink(this);
     main_.BookView()->SetEditorLink(this);
 
@@ -63,6 +67,7 @@ TEditorForm& TUserModuleCommands::Editor() {
         editor_ = new TEditorForm(main_.Messages(), *main_.Library().KJVBible(), &main_);
         editor_->setWindowFlag(Qt::Window);
         editor_->installEventFilter(this);
+        editor_->SetDraftFile(main_.SettingsFolder() + kDraftFileName);
         connect(editor_, &TEditorForm::EntrySaved, this, [this](TZBDictionaryModule* module, int entry) {
             if (module->IsCommentary()) {
                 const int index = main_.Library().IndexOfCommentary(module);
@@ -242,10 +247,16 @@ void TUserModuleCommands::RenameUserModule(TZBDictionaryModule& module) {
     dialog.SetExplanation(AnsiText(module.ModuleName() + " (" + module.Abbreviation() + ")"));
     dialog.SetNames(AnsiText(module.ModuleName()), AnsiText(module.Abbreviation()));
     if (main_.Messages().Exec(dialog) != QDialog::Accepted) return;
+    const std::string oldFile = module.FileName(), oldTitle = module.ModuleName(), oldAbbreviation = module.Abbreviation();
     if (!SetNameAndAbbreviation(module, dialog.Title(), dialog.Abbreviation()))
         main_.Messages().Show(TMessageKind::Error, "Error",
                               "Renaming failed -- it may be necessary to restart Karvelindorax.");
+    main_.Library().ModuleRenamed(module, oldFile, oldTitle, oldAbbreviation);
     AfterLibraryChange(commentary, module.Abbreviation(), main_.CommentaryView()->CurrentVerseIndex());
+}
+
+void TUserModuleCommands::KeepDraftForForcedClose() {
+    if (editor_ && editor_->isVisible()) editor_->KeepDraftAndClose();
 }
 
 TUserModuleCommands* InstallUserModuleCommands(TMain& main) { return new TUserModuleCommands(main); }

@@ -34,6 +34,8 @@ public:
     void CreateUserModule(bool commentary);
     void RenameUserModule(TZBDictionaryModule& module);
     void OpenCommentaryEditor(int userIndex, int entry);
+    // The program is made to close: the editor's unsaved text goes to its draft.
+    void KeepDraftForForcedClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

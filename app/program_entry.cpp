@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/main_window_user_modules.h"
 #include "app/screenshot_run.h"
 #include "library/settings.h"
 #include "library/startup_files.h"
@@ -143,6 +144,10 @@ int RunProgram(int argc, char** argv) {
     main.SetStartupForms(new TFormQuickStart(&main), new TFormCheckUpdateReminder(&main));
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &main, &TMain::BringToFront);
+    // Unsaved editor text is kept as a draft first, so that the close does not ask.
+    QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, [&main] {
+        if (auto* userModules = main.findChild<TUserModuleCommands*>()) userModules->KeepDraftForForcedClose();
+    });
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, &QWidget::close);
     // A request that came while the window was being made is not lost.
     if (termination.Requested()) QTimer::singleShot(0, &main, &QWidget::close);

@@ -3,10 +3,12 @@
 #include "library/user_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "platform/file_util.h"
 #include "refs/verse_links.h"
 
 namespace kvx {
@@ -173,6 +175,44 @@ std::string VerseLinkTyped(const TZBBibleModule& bible, int verse) { return " #"
 int EntryAfterDelete(int deleted, int count) {
     if (count <= 0) return -1;
     return std::min(std::max(deleted, 0), count - 1);
+}
+
+namespace {
+constexpr char kDraftMagic[] = "KVXDRAFT 1\n";
+}  // namespace
+
+void WriteEditorDraft(const std::string& path, const TEditorDraft& draft) {
+    std::string bytes = kDraftMagic;
+    bytes += draft.ModuleFile + "\n" + std::to_string(draft.Entry) + "\n" + (draft.RawHtml ? "1" : "0") + "\n";
+    bytes += draft.Text;
+    WriteFileAtomically(path, bytes);
+}
+
+std::optional<TEditorDraft> ReadEditorDraft(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (bytes.rfind(kDraftMagic, 0) != 0) return std::nullopt;
+    size_t at = std::strlen(kDraftMagic);
+    auto line = [&](std::string& out) {
+        const size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) return false;
+        out = bytes.substr(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    TEditorDraft draft;
+    std::string entry, raw;
+    if (!line(draft.ModuleFile) || !line(entry) || !line(raw)) return std::nullopt;
+    if (entry.empty() || entry.size() > 6 || !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    draft.Entry = std::stoi(entry);
+    draft.RawHtml = raw == "1";
+    draft.Text = bytes.substr(at);
+    return draft;
 }
 
 }  // namespace kvx

@@ -4,6 +4,7 @@
 // the visual editor would drop some of their mark-up, and the name dialog's checks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,5 +72,21 @@ std::string BookEntryLinkHtml(const TZBDictionaryModule& book, int entry);
 std::string VerseLinkTyped(const TZBBibleModule& bible, int verse);
 // The entry shown after deleting entry `deleted` from a book now holding count entries.
 int EntryAfterDelete(int deleted, int count);
+
+// Unsaved editor text kept when the program is made to close (log-out, SIGTERM,
+// SIGHUP): which module file and entry it belongs to, the mode it was written in and
+// the text (Windows-1252), until the editor opens that entry again.
+struct TEditorDraft {
+    std::string ModuleFile;
+    int Entry = -1;
+    bool RawHtml = false;
+    std::string Text;
+};
+constexpr char kDraftFileName[] = "EditorDraft";
+constexpr char kDraftRestored[] = "Restored unsaved changes left when the program last closed.";
+// Written through a new file renamed over the old; raises when it cannot be written.
+void WriteEditorDraft(const std::string& path, const TEditorDraft& draft);
+// Nothing for a missing or unreadable file.
+std::optional<TEditorDraft> ReadEditorDraft(const std::string& path);
 
 }  // namespace kvx

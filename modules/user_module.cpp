@@ -102,6 +102,27 @@ bool OpensAs(const std::string& path, bool isCommentary) {
     }
 }
 
+// The new file written into the work folder, flushed, and opened once to check it:
+// its path, or empty (and nothing left behind) when any of that failed.
+std::string WriteChecked(const std::string& workFolder, const std::string& abbreviation, bool isCommentary,
+                         const std::string& bytes) {
+    const std::string built = ResourceModuleFileName(workFolder, abbreviation, isCommentary);
+    try {
+        WriteFileAtomically(built, bytes);
+    } catch (const std::exception&) {
+        RemoveWorkFolderIfEmpty(workFolder);
+        return {};
+    }
+    Step("built");
+    if (!OpensAs(built, isCommentary)) {
+        ::unlink(built.c_str());
+        RemoveWorkFolderIfEmpty(workFolder);
+        return {};
+    }
+    Step("checked");
+    return built;
+}
+
 bool CreateUserModule(bool commentary, const std::string& title, const std::string& abbreviation,
                       const std::string& folder, const TZBBibleModule& bible) {
     try {
@@ -267,19 +288,8 @@ bool SwapIn(TZBDictionaryModule& module, const std::string& bytes) {
     const std::string fileName = module.FileName();
     const std::string workFolder = FolderOf(fileName) + "/" + kWorkFolder;
     if (!PrepareWorkFolder(workFolder)) return false;
-    const std::string built = ResourceModuleFileName(workFolder, module.Abbreviation(), module.IsCommentary());
-    try {
-        WriteFileAtomically(built, bytes);
-    } catch (const std::exception&) {
-        RemoveWorkFolderIfEmpty(workFolder);
-        return false;
-    }
-    Step("built");
-    if (!OpensAs(built, module.IsCommentary())) {
-        ::unlink(built.c_str());
-        return false;
-    }
-    Step("checked");
+    const std::string built = WriteChecked(workFolder, module.Abbreviation(), module.IsCommentary(), bytes);
+    if (built.empty()) return false;
     // One rename replaces the module: the old file stays mapped until the reader
     // lets it go, and nothing is ever without a module under the module's name.
     if (::rename(built.c_str(), fileName.c_str()) != 0) {
@@ -490,19 +500,8 @@ bool SetNameAndAbbreviation(TZBDictionaryModule& module, const std::string& titl
     SetShortString(h + rf::kAbbreviation, shortAbbreviation);
     SetU32(h + rf::kHash, SeededAdler32(kUserModuleSeed, h, rf::kHashed));
 
-    const std::string built = ResourceModuleFileName(workFolder, shortAbbreviation, module.IsCommentary());
-    try {
-        WriteFileAtomically(built, bytes);
-    } catch (const std::exception&) {
-        RemoveWorkFolderIfEmpty(workFolder);
-        return false;
-    }
-    Step("built");
-    if (!OpensAs(built, module.IsCommentary())) {
-        ::unlink(built.c_str());
-        return false;
-    }
-    Step("checked");
+    const std::string built = WriteChecked(workFolder, shortAbbreviation, module.IsCommentary(), bytes);
+    if (built.empty()) return false;
     if (newName != fileName) {
         // The old file moves first, without replacing anything of the new name; a
         // crash before the renamed copy follows leaves the old module under the new

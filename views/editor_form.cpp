@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolBar>
+#include <cstdio>
 
 #include "library/user_editor.h"
 #include "modules/user_module.h"
@@ -319,6 +320,22 @@ void TEditorForm::OpenEditor(TZBDictionaryModule& module, int entry) {
         visual_->document()->setModified(false);
     }
     openedVisual_ = !raw;
+    // Text left unsaved when the program last had to close comes back, still to save.
+    if (!draftFile_.empty()) {
+        const std::optional<TEditorDraft> draft = ReadEditorDraft(draftFile_);
+        if (draft && draft->ModuleFile == module.FileName() && draft->Entry == entry) {
+            raw = draft->RawHtml;
+            if (raw) {
+                raw_->setPlainText(AnsiText(draft->Text));
+                raw_->document()->setModified(true);
+            } else {
+                visual_->setHtml(AnsiText(draft->Text));
+                visual_->document()->setModified(true);
+            }
+            SetStatus(QString::fromUtf8(kDraftRestored));
+            std::remove(draftFile_.c_str());
+        }
+    }
     ShowMode(raw);
     show();
     raise();
@@ -395,6 +412,25 @@ bool TEditorForm::CloseQuery() {
     }
     closing_ = false;
     return false;
+}
+
+bool TEditorForm::KeepDraftAndClose() {
+    bool kept = true;
+    if (isVisible() && Modified() && module_ && !draftFile_.empty()) {
+        TEditorDraft draft{module_->FileName(), entry_, RawMode(), EngineText(CurrentHtmlForSave())};
+        if (!RawMode()) draft.Text = HtmlBodyContent(draft.Text);
+        try {
+            WriteEditorDraft(draftFile_, draft);
+        } catch (const std::exception&) {
+            kept = false;
+        }
+    }
+    if (kept) {
+        raw_->document()->setModified(false);
+        visual_->document()->setModified(false);
+    }
+    close();
+    return kept;
 }
 
 void TEditorForm::closeEvent(QCloseEvent* event) {

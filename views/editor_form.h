@@ -42,6 +42,12 @@ public:
     ~TEditorForm() override;
 
     void SetOptions(const TOptions& options) { options_ = options; }
+    // Where unsaved text goes when the program is made to close; empty: nowhere.
+    void SetDraftFile(const std::string& path) { draftFile_ = path; }
+    // The program is made to close (log-out, a termination signal): unsaved text is
+    // written to the draft file and the window closes without asking. True when
+    // nothing was lost.
+    bool KeepDraftAndClose();
     // The entry (a book's entry number, a commentary's verse number minus 1) opened
     // for editing; refused with a message while another entry is being edited.
     void OpenEditor(TZBDictionaryModule& module, int entry);
@@ -114,6 +120,7 @@ private:
     bool closing_ = false;
     bool openedVisual_ = false;
     bool updating_ = false;
+    std::string draftFile_;
 };
 
 }  // namespace kvx

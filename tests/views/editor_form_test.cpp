@@ -190,5 +190,39 @@ TEST_F(EditorTest, SwitchingModesCarriesTheTextAndTheModifiedFlag) {
     EXPECT_TRUE(editor_->Raw()->toPlainText().contains("#Ge 1:1|"));
 }
 
+// A forced close keeps the unsaved text as a draft without asking; opening the same
+// entry brings it back, still to be saved.
+TEST_F(EditorTest, AForcedCloseKeepsADraftThatTheNextOpenRestores) {
+    editor_->SetDraftFile(dir_.File("EditorDraft"));
+    for (bool raw : {true, false}) {
+        SCOPED_TRACE(raw ? "raw" : "visual");
+        editor_->SetOptions(Raw(raw));
+        editor_->OpenEditor(*commentary_, 7);
+        if (raw)
+            Type(editor_->Raw(), "Unsaved <b>words</b>");
+        else
+            editor_->Visual()->insertPlainText("Unsaved words");
+        messages_.Clear();
+        EXPECT_TRUE(editor_->KeepDraftAndClose());
+        EXPECT_FALSE(editor_->isVisible());
+        EXPECT_TRUE(messages_.Dialogs().empty());
+        EXPECT_FALSE(static_cast<TZBCommentaryModule&>(*commentary_).EntryHasText(7));
+        // Another entry leaves the draft alone.
+        editor_->OpenEditor(*commentary_, 8);
+        EXPECT_FALSE(editor_->Modified());
+        editor_->close();
+        editor_->OpenEditor(*commentary_, 7);
+        EXPECT_TRUE(editor_->Modified());
+        EXPECT_EQ(editor_->StatusMessage().toStdString(), "Restored unsaved changes left when the program last closed.");
+        const QString shown = editor_->RawMode() ? editor_->Raw()->toPlainText() : editor_->Visual()->toPlainText();
+        EXPECT_TRUE(shown.contains("Unsaved")) << shown.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir_.File("EditorDraft")));
+        ASSERT_TRUE(editor_->Save());
+        EXPECT_NE(commentary_->GetEntryText(7).find("Unsaved"), std::string::npos);
+        editor_->close();
+        ASSERT_TRUE(SaveEntry(*commentary_, "", 7, &Kjv()));
+    }
+}
+
 }  // namespace
 }  // namespace kvx
