@@ -15,6 +15,7 @@
 #include "library/startup_files.h"
 #include "app/startup_forms.h"
 #include "library/update_check.h"
+#include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/app_folders.h"
 #include "platform/qt/desktop_services.h"
@@ -154,6 +155,9 @@ int RunProgram(int argc, char** argv) {
     TScreenshotRun* run = screenshot ? new TScreenshotRun(main, options.Screenshot) : nullptr;
 
     main.show();
+    if (!options.EditModule.empty())
+        if (auto* userModules = main.findChild<TUserModuleCommands*>())
+            userModules->EditAtStart(Utf8ToAnsi(options.EditModule, true), Utf8ToAnsi(options.EditKey, true));
     const int status = app.exec();
     return run ? std::max(status, run->ExitCode()) : status;
 }

@@ -14,6 +14,9 @@ namespace kvx {
 struct TProgramOptions {
     std::string ProgramFolder;
     std::string Screenshot;
+    // --edit ABBREV KEY: the editor opened at start on that user module's entry.
+    std::string EditModule;
+    std::string EditKey;
     bool Help = false;
 };
 

@@ -112,6 +112,12 @@ TEST_F(EditorTest, TypedTextThatIsNoLinkAndTagsAroundAReference) {
     Type(editor_->Raw(), "#Ro 5:8 and more words here| and #<b>Joh 3:16</b>|");
     ASSERT_TRUE(editor_->Save());
     EXPECT_EQ(book_->GetEntryText(0), "#Ro 5:8 and more words here| and <b></b>" + JohnLink() + "\r\n");
+    // Characters beyond Windows-1252 are kept as numeric references.
+    editor_->close();
+    editor_->OpenEditor(*book_, 0);
+    Type(editor_->Raw(), QString::fromUtf8("agap\u03B7 caf\u00E9"));
+    ASSERT_TRUE(editor_->Save());
+    EXPECT_EQ(book_->GetEntryText(0), "agap&#951; caf\xE9\r\n");
 }
 
 TEST_F(EditorTest, CancelAtTheCloseQuestionKeepsTheChanges) {
