@@ -432,7 +432,7 @@ TEST_F(KilledChange, KilledAtRandomTimesOfALargeCommentaryRebuild) {
     ASSERT_TRUE(SaveEntry(*commentary, entries[0].Lines->front(), 0, &bible));
     const auto saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::steady_clock::now() - start).count();
-    const int rounds = 60;
+    const int rounds = 200;
     std::mt19937 timing(5);
     int newSeen = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -456,8 +456,9 @@ TEST_F(KilledChange, KilledAtRandomTimesOfALargeCommentaryRebuild) {
             EXPECT_EQ(std::vector<std::string>(now.begin() + 1, now.end()),
                       std::vector<std::string>(old.begin() + 1, old.end()));
             EXPECT_EQ(now[0], "0=" + comment + "\r\n");
-            // Put the old set back for the next round.
-            ASSERT_TRUE(Rebuild(*commentary, entries, &bible));
+            // Put the old comment back for the next round.
+            ASSERT_TRUE(SaveEntry(*commentary, entries[0].Lines->front(), 0, &bible));
+            ASSERT_EQ(Contents(*commentary), old);
         }
         std::vector<std::string> modules;
         for (const std::string& name : FilesIn(dir.Path()))
