@@ -313,29 +313,39 @@ void TFrameDictView::AfterChange(TZBDictionaryModule& book, bool ok, const std::
     UpdateEditCommands();
 }
 
+bool TFrameDictView::AskEntryTitle(const std::string& caption, const std::string& prompt, const std::string& start,
+                                   int entry, std::string& title) {
+    TZBDictionaryModule& book = *CurrentBook();
+    QString typed = AnsiText(start);
+    while (AskText(AnsiText(caption), AnsiText(prompt), typed)) {
+        title = std::string(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
+        if (entry >= 0 && title == start) return false;
+        const std::string clash = EntryTitleClash(book, title, entry);
+        if (clash.empty()) return true;
+        host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
+    }
+    return false;
+}
+
+bool TFrameDictView::RunChange(const std::function<bool()>& change, std::string& error) {
+    host_->ShowStatus("Please wait...");
+    try {
+        return change();
+    } catch (const std::exception& e) {
+        error = std::string("\n\n") + e.what();
+        return false;
+    }
+}
+
 void TFrameDictView::AddNewEntry() {
     if (!CanChangeBook() || !host_) return;
     TZBDictionaryModule& book = *CurrentBook();
-    QString typed;
-    while (AskText(AnsiText("Create New Entry: " + book.Abbreviation()),
-                   QStringLiteral("Enter the title of the new entry:"), typed)) {
-        const std::string title(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
-        const std::string clash = EntryTitleClash(book, title);
-        if (!clash.empty()) {
-            host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
-            continue;
-        }
-        host_->ShowStatus("Please wait...");
-        bool ok = false;
-        std::string error;
-        try {
-            ok = AddEntry(book, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
-        } catch (const std::exception& e) {
-            error = std::string("\n\n") + e.what();
-        }
-        AfterChange(book, ok, error, ok ? book.FindEntry(title) : -1);
+    std::string title, error;
+    if (!AskEntryTitle("Create New Entry: " + book.Abbreviation(), "Enter the title of the new entry:", "", -1, title))
         return;
-    }
+    const bool ok = RunChange(
+        [&] { return AddEntry(book, title, *library_->KJVBible(), &editorLink_->ProgressWindow()); }, error);
+    AfterChange(book, ok, error, ok ? book.FindEntry(title) : -1);
 }
 
 void TFrameDictView::RenameCurrentEntry() {
@@ -343,28 +353,17 @@ void TFrameDictView::RenameCurrentEntry() {
     TZBDictionaryModule& book = *CurrentBook();
     const int entry = currentEntry_;
     const std::string old = book.EntryTitles()[static_cast<size_t>(entry)];
-    QString typed = AnsiText(old);
-    while (AskText(AnsiText("Rename Entry in " + book.Abbreviation()),
-                   AnsiText("Enter the new title for \"" + old + "\""), typed)) {
-        const std::string title(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
-        if (title == old) return;
-        const std::string clash = EntryTitleClash(book, title, entry);
-        if (!clash.empty()) {
-            host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
-            continue;
-        }
-        host_->ShowStatus("Please wait...");
-        bool ok = false;
-        std::string error;
-        try {
-            TShownProgress shown(editorLink_->ProgressWindow());
-            ok = RenameEntry(book, entry, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
-        } catch (const std::exception& e) {
-            error = std::string("\n\n") + e.what();
-        }
-        AfterChange(book, ok, error, book.FindEntry(ok ? title : old));
+    std::string title, error;
+    if (!AskEntryTitle("Rename Entry in " + book.Abbreviation(), "Enter the new title for \"" + old + "\"", old, entry,
+                       title))
         return;
-    }
+    const bool ok = RunChange(
+        [&] {
+            TShownProgress shown(editorLink_->ProgressWindow());
+            return RenameEntry(book, entry, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        },
+        error);
+    AfterChange(book, ok, error, book.FindEntry(ok ? title : old));
 }
 
 void TFrameDictView::DeleteCurrentEntry() {
@@ -372,16 +371,14 @@ void TFrameDictView::DeleteCurrentEntry() {
     TZBDictionaryModule& book = *CurrentBook();
     const int entry = currentEntry_;
     if (!host_->Messages().Ask("Confirmation", AnsiToUtf8(DeleteEntryQuestion(book, entry)))) return;
-    host_->ShowStatus("Please wait...");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
     std::string error;
-    try {
-        TShownProgress shown(editorLink_->ProgressWindow());
-        ok = DeleteEntry(book, entry, *library_->KJVBible(), &editorLink_->ProgressWindow());
-    } catch (const std::exception& e) {
-        error = std::string("\n\n") + e.what();
-    }
+    const bool ok = RunChange(
+        [&] {
+            TShownProgress shown(editorLink_->ProgressWindow());
+            return DeleteEntry(book, entry, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        },
+        error);
     QApplication::restoreOverrideCursor();
     AfterChange(book, ok, error, ok ? EntryAfterDelete(entry, book.EntryCount()) : entry);
 }
