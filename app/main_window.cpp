@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/main_window_user_modules.h"
 #include "library/active_resources.h"
 #include "library/settings.h"
 #include "library/settings_windows.h"
@@ -89,6 +90,7 @@ TMain::TMain(const TProgramContext& context, QWidget* parent) : QMainWindow(pare
     }
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMain::OnAboutToBlock);
+    InstallUserModuleCommands(*this);
 }
 
 TMain::~TMain() { delete splash_; }

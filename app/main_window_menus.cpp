@@ -1,6 +1,7 @@
 // The main window's menus: the fixed commands that exist so far and the library
 // items that RebuildLibraryMenus fills from the module library.
 #include "app/main_window.h"
+#include "app/main_window_user_modules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,13 +157,11 @@ void TMain::RebuildUserModuleMenus() {
         const std::vector<TZBDictionaryModule*>* modules;
         bool works;
     };
-    // Renaming comes with the user-module editor; until then its items show the
-    // modules, disabled.
     for (const TUserMenu& m : {TUserMenu{"User Modules/Delete User Commentary", &userCommentaries, true},
-                               TUserMenu{"User Modules/Rename User Commentary", &userCommentaries, false},
+                               TUserMenu{"User Modules/Rename User Commentary", &userCommentaries, true},
                                TUserMenu{"User Modules/Export User Commentary", &userCommentaries, true},
                                TUserMenu{"User Modules/Delete User Book", &userBooks, true},
-                               TUserMenu{"User Modules/Rename User Book", &userBooks, false},
+                               TUserMenu{"User Modules/Rename User Book", &userBooks, true},
                                TUserMenu{"User Modules/Export User Book", &userBooks, true}}) {
         QMenu* menu = Menu(m.path);
         for (QAction* item : menu->actions()) delete item;
@@ -170,11 +169,17 @@ void TMain::RebuildUserModuleMenus() {
             QAction* item = menu->addAction(
                 MenuText(Format("%s - %s", module->Abbreviation().c_str(), module->ModuleName().c_str())));
             item->setEnabled(m.works);
-            const bool exports = std::string_view(m.path).find("Export") != std::string_view::npos;
+            const std::string_view path(m.path);
+            const bool exports = path.find("Export") != std::string_view::npos;
+            const bool renames = path.find("Rename") != std::string_view::npos;
             if (m.works)
-                connect(item, &QAction::triggered, this, [this, module, exports] {
+                connect(item, &QAction::triggered, this, [this, module, exports, renames] {
                     if (exports) ExportUserModule(*module);
-                    else DeleteUserModule(module);
+                    else if (renames) {
+                        if (auto* userModules = findChild<TUserModuleCommands*>()) userModules->RenameUserModule(*module);
+                    } else {
+                        DeleteUserModule(module);
+                    }
                 });
         }
         menu->setEnabled(!m.modules->empty());

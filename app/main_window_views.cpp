@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "library/main_commands.h"
+#include "app/main_window_user_modules.h"
 #include "library/resource_links.h"
 #include "library/settings.h"
 #include "library/startup_state.h"
@@ -103,11 +104,7 @@ void TMain::ShowBookReferences(const TBookReferences& references) {
 }
 
 void TMain::EditUserCommentary(int index, int entry) {
-    // Until the editor exists the user commentary opens at the verse in its panel,
-    // where the editor would open it.
-    const auto& users = library_.UserCommentaryModules();
-    if (index < 0 || static_cast<size_t>(index) >= users.size()) return;
-    ShowCommentaryEntry(library_.IndexOfCommentary(users[static_cast<size_t>(index)]), entry);
+    if (auto* userModules = findChild<TUserModuleCommands*>()) userModules->OpenCommentaryEditor(index, entry);
 }
 
 void TMain::VerseTagDoubleClicked(int verse) {

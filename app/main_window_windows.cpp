@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "app/main_window.h"
+#include "app/main_window_user_modules.h"
 #include "library/main_commands.h"
 #include "library/update_check.h"
 #include "platform/ansi_text.h"
@@ -104,6 +105,10 @@ void TMain::RefreshTableOfContents() {
 
 void TMain::DeleteUserModule(const TZBDictionaryModule* module) {
     if (!module || module->ReadOnly()) return;
+    if (const auto* userModules = findChild<TUserModuleCommands*>(); userModules && userModules->EditorShowing()) {
+        Messages().Show(TMessageKind::Information, "", "Please close the editor before deleting a user module.");
+        return;
+    }
     const std::string question = Format("Are you sure you wish to delete the entire user module %s (%s)?",
                                         module->Abbreviation().c_str(), module->ModuleName().c_str());
     if (!Messages().Ask("", AnsiToUtf8(question))) return;

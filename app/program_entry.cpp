@@ -9,12 +9,14 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/main_window_user_modules.h"
 #include "app/screenshot_run.h"
 #include "platform/file_util.h"
 #include "library/settings.h"
 #include "library/startup_files.h"
 #include "app/startup_forms.h"
 #include "library/update_check.h"
+#include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/app_folders.h"
 #include "platform/qt/desktop_services.h"
@@ -146,6 +148,10 @@ int RunProgram(int argc, char** argv) {
     main.SetStartupForms(new TFormQuickStart(&main), new TFormCheckUpdateReminder(&main));
 
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, &main, &TMain::BringToFront);
+    // Unsaved editor text is kept as a draft first, so that the close does not ask.
+    QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, [&main] {
+        if (auto* userModules = main.findChild<TUserModuleCommands*>()) userModules->KeepDraftForForcedClose();
+    });
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, &QWidget::close);
     // A request that came while the window was being made is not lost.
     if (termination.Requested()) QTimer::singleShot(0, &main, &QWidget::close);
@@ -166,6 +172,9 @@ int RunProgram(int argc, char** argv) {
     }
 
     main.show();
+    if (!options.EditModule.empty())
+        if (auto* userModules = main.findChild<TUserModuleCommands*>())
+            userModules->EditAtStart(Utf8ToAnsi(options.EditModule, true), Utf8ToAnsi(options.EditKey, true));
     const int status = app.exec();
     return std::max(run ? std::max(status, run->ExitCode()) : status, listStatus);
 }

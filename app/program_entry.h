@@ -18,6 +18,9 @@ struct TProgramOptions {
     std::string ProgramFolder;
     std::string Screenshot;
     std::string ListActions;
+    // --edit ABBREV KEY: the editor opened at start on that user module's entry.
+    std::string EditModule;
+    std::string EditKey;
     bool Help = false;
 };
 

@@ -72,10 +72,23 @@ private:
 
 }  // namespace
 
-TProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
+TProgramOptions ParseProgramOptions(const std::vector<std::string>& given) {
+    // "--edit" takes two values, which the parser cannot: it is read here.
+    TProgramOptions options;
+    std::vector<std::string> arguments;
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (given[i] != "--edit") {
+            arguments.push_back(given[i]);
+            continue;
+        }
+        if (i + 2 >= given.size() || given[i + 1].empty() || given[i + 2].empty())
+            throw Exception("--edit needs a module and an entry.");
+        options.EditModule = given[i + 1];
+        options.EditKey = given[i + 2];
+        i += 2;
+    }
     TCommandLine line;
     if (!line.Parse(arguments) || line.HasEmptyValue()) RefuseFirstBadArgument(arguments, line.ErrorText());
-    TProgramOptions options;
     options.ProgramFolder = line.ProgramFolder();
     options.Screenshot = line.Screenshot();
     options.ListActions = line.ListActions();

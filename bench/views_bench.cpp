@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTextBrowser>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "library/module_library.h"
@@ -28,6 +29,8 @@
 #include "views/comment_view.h"
 #include "views/dict_view.h"
 #include "views/module_tab_bar.h"
+#include "modules/user_module.h"
+#include "views/editor_form.h"
 #include "views/resource_view.h"
 #include "render/passage_page.h"
 #include "tests/support/fixtures.h"
@@ -351,6 +354,32 @@ void BM_NeighbourLinks(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(length);
 }
 BENCHMARK(BM_NeighbourLinks)->Unit(benchmark::kMicrosecond);
+// The editor opened on a user comment holding 200 verse links (visual mode: the
+// typed form, the document and the check that it keeps the mark-up), then closed
+// unchanged. Target: under 30 ms.
+void BM_EditorOpen200Links(benchmark::State& state) {
+    if (Skip(state)) return;
+    const TModuleLibrary& library = *Library();
+    const TZBBibleModule& kjv = *library.KJVBible();
+    static test::TempDir dir;
+    if (!std::filesystem::exists(dir.File("BENCH.zb5cmty"))) CreateUserCommentary("Bench", "BENCH", dir.Path(), kjv);
+    TZBCommentaryModule commentary(dir.File("BENCH.zb5cmty"));
+    std::string text = "<p>";
+    for (int i = 0; i < 200; ++i)
+        text += "A thought on this, see <scripref>" + kjv.VerseReference(1 + i * 150) + "</scripref>. ";
+    SaveEntry(commentary, text + "</p>", 0, &kjv);
+    TScriptedMessageService messages;
+    TEditorForm editor(messages, kjv);
+    TEditorForm::TOptions options;
+    options.StayOnTop = false;
+    editor.SetOptions(options);
+    for (auto _ : state) {
+        editor.OpenEditor(commentary, 0);
+        QApplication::processEvents();
+        editor.close();
+    }
+}
+BENCHMARK(BM_EditorOpen200Links)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvx

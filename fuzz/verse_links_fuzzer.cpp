@@ -27,5 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A stored link whose items are not numbers aborts the build with a message.
     }
     (void)VerseLinksToScriprefs(text);
+    // The editor's typed form and back never fails on any text.
+    (void)VerseLinksToEditable(text);
+    (void)EditableToVerseLinks(text, bible);
     return 0;
 }

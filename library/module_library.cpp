@@ -295,6 +295,32 @@ int TModuleLibrary::IndexOfCommentary(const TZBDictionaryModule* commentary) con
     return IndexIn(commentaryModules_, commentary);
 }
 
+void TModuleLibrary::ModuleRenamed(TZBDictionaryModule& module, const std::string& oldFileName,
+                                   const std::string& oldTitle, const std::string& oldAbbreviation) {
+    auto bareName = [](const std::string& path) {
+        const size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    loadedModuleFiles_.Remove(bareName(oldFileName));
+    loadedModuleFiles_.Add(bareName(module.FileName()));
+    const TLibraryModule named = static_cast<const TZBDictionaryModule*>(&module);
+    moduleNamesInUse_.Remove(oldTitle, named);
+    moduleNamesInUse_.Remove(oldAbbreviation, named);
+    moduleNamesInUse_.Add(module.Abbreviation(), named);
+    moduleNamesInUse_.Add(module.ModuleName(), named);
+    if (auto* commentary = dynamic_cast<TZBCommentaryModule*>(&module)) {
+        commentariesByTitle_.Remove(oldTitle, commentary);
+        commentariesByAbbreviation_.Remove(oldAbbreviation, commentary);
+        commentariesByTitle_.Add(commentary->ModuleName(), commentary);
+        commentariesByAbbreviation_.Add(commentary->Abbreviation(), commentary);
+    } else {
+        booksByTitle_.Remove(oldTitle, &module);
+        booksByAbbreviation_.Remove(oldAbbreviation, &module);
+        booksByTitle_.Add(module.ModuleName(), &module);
+        booksByAbbreviation_.Add(module.Abbreviation(), &module);
+    }
+}
+
 bool TModuleLibrary::DevotionsAvailable() const {
     return !devotionIndex_.Empty() && commentariesByAbbreviation_.Contains(kDevotionalCommentary);
 }

@@ -133,6 +133,11 @@ public:
     void FindSpecialModules();
     // The writable commentaries (user modules), in commentary order.
     void CollectUserCommentaries();
+    // A user module was renamed and its file moved from oldFileName: the library
+    // knows the file by its new name, so that loading the folder again does not open
+    // it a second time, and its look-up lists carry the new title and abbreviation.
+    void ModuleRenamed(TZBDictionaryModule& module, const std::string& oldFileName, const std::string& oldTitle,
+                       const std::string& oldAbbreviation);
 
     // The per-module flags from the settings lists: a tab shows unless "HiddenTabs"
     // names the module (the KJV always shows; when no book, or no commentary, would

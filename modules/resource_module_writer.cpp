@@ -288,6 +288,13 @@ std::string LayOutResourceModule(const TResourceModuleSource& source, const TRes
     for (int e = 0; e < entryCount; ++e) {
         const TResourceSlot& slot = slots[static_cast<size_t>(e)];
         if (slot.Filled) titles.push_back(slot.Title);
+        if (!slot.Compressed.empty()) {
+            if (report.Progress) report.Progress->SetPosition(e);
+            const uint32_t at = out.Append(slot.Compressed);
+            descriptors[static_cast<size_t>(e)] = {at, static_cast<uint32_t>(slot.Compressed.size()),
+                                                   slot.CompressedLength};
+            continue;
+        }
         if (slot.Text.empty()) continue;
         if (report.Progress) report.Progress->SetPosition(e);
         descriptors[static_cast<size_t>(e)] = out.StoreBlock(slot.Text);

@@ -60,6 +60,11 @@ struct TResourceSlot {
     std::string Title;
     std::string Text;
     bool Filled = false;
+    // The text as an earlier build of this writer stored it (one zlib stream of
+    // CompressedLength bytes once inflated), copied into the file instead of
+    // compressing Text again; Text is then not read by the layout. Empty: none.
+    std::string Compressed;
+    uint32_t CompressedLength = 0;
 };
 using TResourceSlotList = std::vector<TResourceSlot>;
 

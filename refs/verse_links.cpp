@@ -173,4 +173,97 @@ std::string VerseLinksToScriprefs(const std::string& text) {
     return out;
 }
 
+std::string VerseLinksToEditable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (true) {
+        const size_t open = FindTag(text, kLinkOpen, at);
+        if (open == std::string::npos) break;
+        const size_t gt = text.find('>', open);
+        const size_t close = gt == std::string::npos ? std::string::npos : FindTag(text, kLinkClose, gt);
+        if (close == std::string::npos) break;
+        out.append(text, at, open - at);
+        out += '#';
+        out.append(text, gt + 1, close - gt - 1);
+        out += '|';
+        at = close + kLinkClose.size();
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
+namespace {
+
+// A typed reference as the parser should read it: blanks for "&nbsp;" and line
+// breaks, the tags taken out (they are returned in order), and blanks around ":",
+// ";" and "-" dropped.
+std::string CleanCandidate(std::string candidate, std::string& tags) {
+    candidate = ReplaceAll(candidate, "\r", " ");
+    candidate = ReplaceAll(candidate, "\n", " ");
+    for (size_t at = AnsiFindText("&nbsp;", candidate); at != std::string::npos;
+         at = AnsiFindText("&nbsp;", candidate))
+        candidate.replace(at, 6, " ");
+    std::string plain;
+    for (size_t i = 0; i < candidate.size(); ++i) {
+        const size_t gt = candidate[i] == '<' ? candidate.find('>', i) : std::string::npos;
+        if (gt != std::string::npos) {
+            tags.append(candidate, i, gt - i + 1);
+            i = gt;
+        } else {
+            plain += candidate[i];
+        }
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (const char* sep : {":", ";", "-"}) {
+            plain = ReplaceAll(plain, std::string(sep) + " ", sep);
+            plain = ReplaceAll(plain, std::string(" ") + sep, sep);
+        }
+        plain = ReplaceAll(plain, "  ", " ");
+    }
+    return plain;
+}
+
+// A candidate is a reference when the parser read at least a book and a number and
+// stopped near its end, or when tags had to be taken out of it.
+constexpr int32_t kNearEnd = 9;
+
+}  // namespace
+
+std::string EditableToVerseLinks(const std::string& typed, const TZBBibleModule& kjv) {
+    std::string text = typed;
+    for (size_t at = AnsiFindText("<br/>", text); at != std::string::npos; at = AnsiFindText("<br/>", text))
+        text.replace(at, 5, "<br />");
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t at = 0;
+    TVerseRangeList ranges;
+    while (at < text.size()) {
+        const size_t hash = text.find('#', at);
+        if (hash == std::string::npos) break;
+        out.append(text, at, hash - at);
+        const size_t bar = text.find('|', hash + 1);
+        if (bar == std::string::npos) {
+            out.append(text, hash, std::string::npos);
+            return out;
+        }
+        std::string tags;
+        const std::string candidate = CleanCandidate(text.substr(hash + 1, bar - hash - 1), tags);
+        int32_t stop = 0;
+        ParseRefs(candidate, kjv, stop, ranges);
+        const bool link = stop >= 2 && !ranges.empty() &&
+                          (!tags.empty() || static_cast<int64_t>(candidate.size()) - stop <= kNearEnd);
+        if (link) {
+            out += tags;
+            out += MakeVerseLink(ranges, kjv);
+            at = bar + 1;
+        } else {
+            out += '#';
+            at = hash + 1;
+        }
+    }
+    if (at < text.size()) out.append(text, at, std::string::npos);
+    return out;
+}
+
 }  // namespace kvx

@@ -43,4 +43,14 @@ void ParseVerseLinks(std::string& text, const TZBBibleModule& bible, uint16_t en
 // parsed when the text is built again.
 std::string VerseLinksToScriprefs(const std::string& text);
 
+// The editor's typed form of stored text: each "<vrl:ITEMS>DISPLAY</vrl>" becomes
+// "#DISPLAY|". Scanning stops at a "<vrl:" whose link is never closed.
+std::string VerseLinksToEditable(const std::string& text);
+
+// Back from the typed form: every "#" + reference + "|" that the KJV reads as verses
+// becomes a stored link written by the KJV (tags inside the reference are kept in
+// front of it); any other "#" and "|" stay as typed, so colour values and anchor
+// names survive. "<br/>" is written "<br />" first.
+std::string EditableToVerseLinks(const std::string& text, const TZBBibleModule& kjv);
+
 }  // namespace kvx

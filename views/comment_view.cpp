@@ -7,9 +7,14 @@
 
 #include "library/bookmarks.h"
 #include "library/settings.h"
+#include "library/user_editor.h"
+#include "modules/user_module.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
 #include "platform/qt/message_service.h"
+#include "views/editor_form.h"
+#include "views/editor_link.h"
+#include "views/import_progress.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 
@@ -23,11 +28,14 @@ TFrameCommentView::TFrameCommentView(QWidget* parent) : TFrameEntryPane(parent) 
         ->setEnabled(false);
     AddToolButton("ActionQuickSearch", QStringLiteral("Search"), QStringLiteral("Quick search this commentary (F4)"))
         ->setEnabled(false);
-    AddToolButton("ActionEditComment", QStringLiteral("Edit"),
-                  QStringLiteral("Edit this commentary on this verse (user modules only)"))
-        ->setEnabled(false);
-    AddToolButton("ActionClearComment", QStringLiteral("Clear"), QStringLiteral("Clear this user commentary entry"))
-        ->setEnabled(false);
+    editButton_ = AddToolButton("ActionEditComment", QStringLiteral("Edit"),
+                                QStringLiteral("Edit this commentary on this verse (user modules only)"));
+    clearButton_ =
+        AddToolButton("ActionClearComment", QStringLiteral("Clear"), QStringLiteral("Clear this user commentary entry"));
+    connect(editButton_, &QToolButton::clicked, this, &TFrameCommentView::EditComment);
+    connect(clearButton_, &QToolButton::clicked, this, &TFrameCommentView::ClearComment);
+    ResourceView()->SetEditCommands(nullptr, [this] { EditComment(); });
+    UpdateEditCommands();
     ResourceView()->SetEntryLinkCallback([this](int entry) { ShowEntryIndex(entry); });
     ResourceView()->SetFindCaption(QStringLiteral("Find in Commentary"), [this] { RevealPanel(); });
 }
@@ -120,6 +128,7 @@ void TFrameCommentView::Display(int verseIndex, int highlightEnd, int highlightV
         ResourceView()->ShowEntry(std::string(), heading.Title, highlightEnd, highlightVerse);
     ResourceView()->SetShownModule(commentary);
     ColourTabs();
+    UpdateEditCommands();
 }
 
 void TFrameCommentView::ApplyDisplaySettings() {
@@ -221,9 +230,59 @@ void TFrameCommentView::SetBookmark(int slot) {
 }
 
 void TFrameCommentView::AddEditItems(QMenu* menu) {
-    // The editor comes later; its "editc:" links are written and wait for it.
-    AddItem(menu, "ActionEditComment", QStringLiteral("Edit Commentary"), false);
-    AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Commentary Link to Editor"), false);
+    connect(AddItem(menu, "ActionEditComment", QStringLiteral("Edit Commentary"), CanEditComment()),
+            &QAction::triggered, this, &TFrameCommentView::EditComment);
+    connect(AddItem(menu, "ActionClearComment", QStringLiteral("Clear Commentary Entry"), CanClearComment()),
+            &QAction::triggered, this, &TFrameCommentView::ClearComment);
+    connect(AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Commentary Link to Editor"),
+                    EditorAcceptsLinks() && CurrentCommentary() && KJV() && currentVerseIndex_ >= 0),
+            &QAction::triggered, this, &TFrameCommentView::SendLinkToEditor);
+}
+
+bool TFrameCommentView::CanEditComment() const {
+    const TZBCommentaryModule* commentary = CurrentCommentary();
+    return editorLink_ && commentary && KJV() && !commentary->ReadOnly() && !EditorVisible() &&
+           currentVerseIndex_ >= 0 && currentVerseIndex_ < commentary->EntryCount();
+}
+
+bool TFrameCommentView::CanClearComment() const {
+    return CanEditComment() && CurrentCommentary()->EntryHasText(currentVerseIndex_);
+}
+
+void TFrameCommentView::UpdateEditCommands() {
+    editButton_->setEnabled(CanEditComment());
+    clearButton_->setEnabled(CanClearComment());
+}
+
+void TFrameCommentView::EditComment() {
+    if (!CanEditComment()) return;
+    editorLink_->Editor().OpenEditor(*CurrentCommentary(), currentVerseIndex_);
+    UpdateEditCommands();
+}
+
+void TFrameCommentView::ClearComment() {
+    if (!CanClearComment() || !host_) return;
+    TZBCommentaryModule& commentary = *CurrentCommentary();
+    const std::string question = AnsiToUtf8(ClearCommentQuestion(commentary, currentVerseIndex_, *KJV()));
+    if (!host_->Messages().Ask("Confirmation", question)) return;
+    bool saved = false;
+    std::string error;
+    try {
+        TShownProgress shown(editorLink_->ProgressWindow());
+        saved = SaveEntry(commentary, std::string(), currentVerseIndex_, KJV(), &editorLink_->ProgressWindow());
+    } catch (const std::exception& e) {
+        error = std::string("\n\n") + e.what();
+    }
+    if (!saved) host_->Messages().Show(TMessageKind::Error, "Error", kUnableToSaveChanges + error);
+    SetTitleList(&commentary.EntryTitles());
+    ApplyDisplaySettings();
+    editorLink_->UserModuleChanged(commentary);
+}
+
+void TFrameCommentView::SendLinkToEditor() {
+    const TZBCommentaryModule* commentary = CurrentCommentary();
+    if (!EditorAcceptsLinks() || !commentary || !KJV() || currentVerseIndex_ < 0) return;
+    editorLink_->Editor().InsertAtCaret(CommentaryLinkHtml(*commentary, currentVerseIndex_, *KJV()));
 }
 
 QString TFrameCommentView::InformationCaption() const {

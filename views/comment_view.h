@@ -34,6 +34,13 @@ public:
     void NextHighlightedTab();
     void ApplyTabVisibility();
     void ColourTabs();
+    void UpdateEditCommands() override;
+    // The user-commentary commands, each doing nothing unless enabled.
+    void EditComment();
+    void ClearComment();
+    void SendLinkToEditor();
+    bool CanEditComment() const;
+    bool CanClearComment() const;
 
 protected:
     void TabChanged(int index) override;
@@ -60,6 +67,8 @@ private:
     void Display(int verseIndex, int highlightEnd, int highlightVerse);
     const TZBBibleModule* KJV() const;
 
+    QToolButton* editButton_;
+    QToolButton* clearButton_;
     std::vector<TZBCommentaryModule*> commentaries_;
     int currentVerseIndex_ = -1;
 };

@@ -6,8 +6,16 @@
 #include <QToolButton>
 
 #include "library/bookmarks.h"
+#include <QApplication>
+
 #include "library/settings.h"
+#include "library/user_editor.h"
+#include "modules/user_module.h"
 #include "platform/ansi_text.h"
+#include "platform/qt/message_service.h"
+#include "views/editor_form.h"
+#include "views/editor_link.h"
+#include "views/import_progress.h"
 #include "views/view_display.h"
 #include "views/view_host.h"
 
@@ -21,9 +29,14 @@ TFrameDictView::TFrameDictView(QWidget* parent) : TFrameEntryPane(parent) {
         ->setEnabled(false);
     AddToolButton("ActionQuickSearch", QStringLiteral("Search"), QStringLiteral("Quick search this book (F4)"))
         ->setEnabled(false);
-    AddToolButton("ActionEditEntry", QStringLiteral("Edit"), QStringLiteral("Edit This Entry"))->setEnabled(false);
-    AddToolButton("ActionNewEntry", QStringLiteral("Add"), QStringLiteral("Add New Entry"))->setEnabled(false);
-    AddToolButton("ActionDeleteEntry", QStringLiteral("Delete"), QStringLiteral("Delete This Entry"))->setEnabled(false);
+    editButton_ = AddToolButton("ActionEditEntry", QStringLiteral("Edit"), QStringLiteral("Edit This Entry"));
+    newButton_ = AddToolButton("ActionNewEntry", QStringLiteral("Add"), QStringLiteral("Add New Entry"));
+    deleteButton_ = AddToolButton("ActionDeleteEntry", QStringLiteral("Delete"), QStringLiteral("Delete This Entry"));
+    connect(editButton_, &QToolButton::clicked, this, &TFrameDictView::EditEntry);
+    connect(newButton_, &QToolButton::clicked, this, &TFrameDictView::AddNewEntry);
+    connect(deleteButton_, &QToolButton::clicked, this, &TFrameDictView::DeleteCurrentEntry);
+    ResourceView()->SetEditCommands([this] { EditEntry(); }, nullptr);
+    UpdateEditCommands();
     ResourceView()->SetEntryLinkCallback([this](int entry) { OpenEntry(entry, 0, 0); });
     ResourceView()->SetFindCaption(QStringLiteral("Find in Book"), [this] { RevealPanel(); });
 }
@@ -131,6 +144,7 @@ void TFrameDictView::OpenEntry(int entry, int highlightVerse, int highlightEnd) 
     SelectEntryQuietly(entry);
     ResourceView()->SetShownModule(book);
     ColourTabs();
+    UpdateEditCommands();
 }
 
 void TFrameDictView::ApplyDisplaySettings() {
@@ -243,9 +257,131 @@ void TFrameDictView::SetBookmark(int slot) {
 }
 
 void TFrameDictView::AddEditItems(QMenu* menu) {
-    // Editing user books comes with the editor; until then the commands show, disabled.
-    AddItem(menu, "ActionRenameEntry", QStringLiteral("Rename Entry Title..."), false);
-    AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Book Entry Link to Editor"), false);
+    const bool rename = CanChangeEntry();
+    const QString caption =
+        rename ? QStringLiteral("Rename Entry Title \"%1\"...")
+                     .arg(AnsiText(CurrentBook()->EntryTitles()[static_cast<size_t>(currentEntry_)]))
+               : QStringLiteral("Rename Entry Title...");
+    QAction* renameItem = AddItem(menu, "ActionRenameEntry", caption, rename);
+    renameItem->setToolTip(QStringLiteral("Rename the title of active entry (user books only)"));
+    connect(renameItem, &QAction::triggered, this, &TFrameDictView::RenameCurrentEntry);
+    connect(AddItem(menu, "PUSendLinkToEditor", QStringLiteral("Send Book Entry Link to Editor"),
+                    EditorAcceptsLinks() && CurrentEntryValid()),
+            &QAction::triggered, this, &TFrameDictView::SendLinkToEditor);
+}
+
+bool TFrameDictView::CanChangeBook() const {
+    const TZBDictionaryModule* book = CurrentBook();
+    return editorLink_ && book && library_ && library_->KJVBible() && !book->ReadOnly() && !EditorVisible();
+}
+
+bool TFrameDictView::CurrentEntryValid() const {
+    const TZBDictionaryModule* book = CurrentBook();
+    return book && currentEntry_ >= 0 && currentEntry_ < book->EntryCount();
+}
+
+bool TFrameDictView::CanChangeEntry() const { return CanChangeBook() && CurrentEntryValid(); }
+
+void TFrameDictView::UpdateEditCommands() {
+    editButton_->setEnabled(CanChangeEntry());
+    newButton_->setEnabled(CanChangeBook());
+    deleteButton_->setEnabled(CanChangeEntry());
+}
+
+void TFrameDictView::EditEntry() {
+    if (!CanChangeEntry()) return;
+    editorLink_->Editor().OpenEditor(*CurrentBook(), currentEntry_);
+    UpdateEditCommands();
+}
+
+// After a change of the book's entries: the drop-down refilled, the status bar
+// cleared, the entry shown and the other views refreshed.
+void TFrameDictView::AfterChange(TZBDictionaryModule& book, bool ok, const std::string& error, int show) {
+    if (!ok && host_) host_->Messages().Show(TMessageKind::Error, "Error", kUnableToSaveChanges + error);
+    if (host_) host_->ShowStatus({});
+    SetTitleList(&book.EntryTitles());
+    currentEntry_ = -1;
+    if (show >= 0 && show < book.EntryCount())
+        OpenEntry(show, 0, 0);
+    else
+        ResourceView()->Clear();
+    editorLink_->UserModuleChanged(book);
+    UpdateEditCommands();
+}
+
+bool TFrameDictView::AskEntryTitle(const std::string& caption, const std::string& prompt, const std::string& start,
+                                   int entry, std::string& title) {
+    TZBDictionaryModule& book = *CurrentBook();
+    QString typed = AnsiText(start);
+    while (AskText(AnsiText(caption), AnsiText(prompt), typed)) {
+        title = std::string(TrimBlanks(Utf8ToAnsi(typed.toStdString(), true)));
+        if (entry >= 0 && title == start) return false;
+        const std::string clash = EntryTitleClash(book, title, entry);
+        if (clash.empty()) return true;
+        host_->Messages().Show(TMessageKind::Error, "Error", AnsiToUtf8(clash));
+    }
+    return false;
+}
+
+bool TFrameDictView::RunChange(const std::function<bool()>& change, std::string& error) {
+    host_->ShowStatus("Please wait...");
+    try {
+        return change();
+    } catch (const std::exception& e) {
+        error = std::string("\n\n") + e.what();
+        return false;
+    }
+}
+
+void TFrameDictView::AddNewEntry() {
+    if (!CanChangeBook() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    std::string title, error;
+    if (!AskEntryTitle("Create New Entry: " + book.Abbreviation(), "Enter the title of the new entry:", "", -1, title))
+        return;
+    const bool ok = RunChange(
+        [&] { return AddEntry(book, title, *library_->KJVBible(), &editorLink_->ProgressWindow()); }, error);
+    AfterChange(book, ok, error, ok ? book.FindEntry(title) : -1);
+}
+
+void TFrameDictView::RenameCurrentEntry() {
+    if (!CanChangeEntry() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    const int entry = currentEntry_;
+    const std::string old = book.EntryTitles()[static_cast<size_t>(entry)];
+    std::string title, error;
+    if (!AskEntryTitle("Rename Entry in " + book.Abbreviation(), "Enter the new title for \"" + old + "\"", old, entry,
+                       title))
+        return;
+    const bool ok = RunChange(
+        [&] {
+            TShownProgress shown(editorLink_->ProgressWindow());
+            return RenameEntry(book, entry, title, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        },
+        error);
+    AfterChange(book, ok, error, book.FindEntry(ok ? title : old));
+}
+
+void TFrameDictView::DeleteCurrentEntry() {
+    if (!CanChangeEntry() || !host_) return;
+    TZBDictionaryModule& book = *CurrentBook();
+    const int entry = currentEntry_;
+    if (!host_->Messages().Ask("Confirmation", AnsiToUtf8(DeleteEntryQuestion(book, entry)))) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string error;
+    const bool ok = RunChange(
+        [&] {
+            TShownProgress shown(editorLink_->ProgressWindow());
+            return DeleteEntry(book, entry, *library_->KJVBible(), &editorLink_->ProgressWindow());
+        },
+        error);
+    QApplication::restoreOverrideCursor();
+    AfterChange(book, ok, error, ok ? EntryAfterDelete(entry, book.EntryCount()) : entry);
+}
+
+void TFrameDictView::SendLinkToEditor() {
+    if (!EditorAcceptsLinks() || !CurrentEntryValid()) return;
+    editorLink_->Editor().InsertAtCaret(BookEntryLinkHtml(*CurrentBook(), currentEntry_));
 }
 
 QString TFrameDictView::InformationCaption() const {

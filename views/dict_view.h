@@ -4,6 +4,9 @@
 // keeps a title both have, and the tabs of the books that have it are coloured.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "views/entry_pane.h"
 
 namespace kvx {
@@ -32,6 +35,15 @@ public:
     void NextHighlightedTab();
     void ApplyTabVisibility();
     void ColourTabs();
+    void UpdateEditCommands() override;
+    // The user-book commands, each doing nothing unless enabled.
+    void EditEntry();
+    void AddNewEntry();
+    void RenameCurrentEntry();
+    void DeleteCurrentEntry();
+    void SendLinkToEditor();
+    bool CanChangeBook() const;
+    bool CanChangeEntry() const;
 
 protected:
     void TabChanged(int index) override;
@@ -55,8 +67,20 @@ protected:
 
 private:
     int IndexOf(const TZBDictionaryModule* book) const;
+    bool CurrentEntryValid() const;
+    void AfterChange(TZBDictionaryModule& book, bool ok, const std::string& error, int show);
+    // Asks for a title (trimmed) until the book has no other entry of that title;
+    // false on Cancel or, when renaming entry, an unchanged title.
+    bool AskEntryTitle(const std::string& caption, const std::string& prompt, const std::string& start, int entry,
+                       std::string& title);
+    // Runs a change of the book with "Please wait..." in the status bar; its error,
+    // if it raised, in error.
+    bool RunChange(const std::function<bool()>& change, std::string& error);
     std::vector<bool> Corresponding() const;
 
+    QToolButton* editButton_;
+    QToolButton* newButton_;
+    QToolButton* deleteButton_;
     const TZBDictionaryModuleArray* array_ = nullptr;
     std::vector<TZBDictionaryModule*> books_;
     int currentEntry_ = -1;

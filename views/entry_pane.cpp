@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include "platform/ansi_text.h"
 #include "platform/qt/message_service.h"
 #include "platform/qt/system_colors.h"
+#include "views/editor_form.h"
+#include "views/editor_link.h"
 #include "views/pane_text_commands.h"
 #include "views/text_view.h"
 #include "views/view_display.h"
@@ -194,6 +197,33 @@ void TFrameEntryPane::ApplyTabFlags(const std::vector<const TZBDictionaryModule*
     std::vector<bool> shown;
     for (const TZBDictionaryModule* m : modules) shown.push_back(m->TabShown());
     tabs_->SetTabVisibility(shown);
+}
+
+void TFrameEntryPane::SetEditorLink(TEditorLink* link) {
+    editorLink_ = link;
+    UpdateEditCommands();
+}
+
+bool TFrameEntryPane::EditorVisible() const {
+    TEditorForm* editor = editorLink_ ? editorLink_->ExistingEditor() : nullptr;
+    return editor && editor->isVisible();
+}
+
+bool TFrameEntryPane::EditorAcceptsLinks() const {
+    TEditorForm* editor = editorLink_ ? editorLink_->ExistingEditor() : nullptr;
+    return editor && editor->EntryOpen();
+}
+
+bool TFrameEntryPane::AskText(const QString& caption, const QString& prompt, QString& text) {
+    if (!host_) return false;
+    QInputDialog dialog(this);
+    dialog.setObjectName("InputQuery");
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    if (host_->Messages().Exec(dialog) != QDialog::Accepted) return false;
+    text = dialog.textValue();
+    return true;
 }
 
 QToolButton* TFrameEntryPane::AddToolButton(const char* name, const QString& text, const QString& hint) {

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace kvx {
 
+class TEditorLink;
 class TViewHost;
 
 // The drop-down's list: the module's titles, read where they are.
@@ -45,6 +46,11 @@ public:
     explicit TFrameEntryPane(QWidget* parent = nullptr);
 
     void SetHost(TViewHost* host);
+    // The editor and what a change of a user module asks of the main window; without
+    // it the user-module commands stay disabled.
+    void SetEditorLink(TEditorLink* link);
+    // The user-module commands' buttons enabled as the pane and the editor now allow.
+    virtual void UpdateEditCommands() {}
     // The KJV, the lexicons and the Strong's-links Bible come from the library.
     void SetLibrary(const TModuleLibrary& library);
     TFrameResourceView* ResourceView() const { return resource_; }
@@ -120,7 +126,15 @@ protected:
     void ShowModuleInformation(const TZBDictionaryModule& module);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool enabled);
 
+    // The editor while an entry is open in it, else null.
+    bool EditorVisible() const;
+    bool EditorAcceptsLinks() const;
+    // Runs a question for a line of text through the host's message service; false
+    // on Cancel.
+    bool AskText(const QString& caption, const QString& prompt, QString& text);
+
     TViewHost* host_ = nullptr;
+    TEditorLink* editorLink_ = nullptr;
     const TModuleLibrary* library_ = nullptr;
     TPaneHistory history_;
     TVerseRangeList linkRanges_;

@@ -189,7 +189,7 @@ TEST(MainWindowCommands, ListActionsWritesEveryCommandAfterTheFirstIdlePassAndCl
          {"ActionSearchBible", "ActionSearchDictionary", "ActionSearchCommentary", "ActionBigSearch", "ActionTopicGuide",
           "ActionESI", "ActionPrefs", "ActionTabsConfigure", "ActionMaxBible", "ActionMaxBooks", "ActionMaxCommentary",
           "ActionLayoutCustom", "ActionGoBookmark1", "ActionSetBookmark0", "ActionClearBookmark5", "ActionSetTitles",
-          "ActionMornDevotion", "ActionEveDevotion", "ActionPickDevotion", "ActionNewCommentary", "ActionNewBook",
+          "ActionMornDevotion", "ActionEveDevotion", "ActionPickDevotion",
           "ActionImport3x", "ActionImport4x", "ActionDefineSets", "ActionImageViewer", "ActionConfigureFormat",
           "ActionCopyCommentRange", "ActionCopyBookRange", "ActionPrintCommentary", "ActionPrintDict",
           "ActionExportVerseListVerses", "ActionCopyVerseListVerses", "ActionCopyVerseListReferences",

@@ -10,6 +10,7 @@
 #include "library/module_library.h"
 #include "library/startup_files.h"
 #include "library/update_check.h"
+#include "modules/user_module.h"
 #include "tests/library/library_fixtures.h"
 
 namespace kvx {
@@ -131,6 +132,29 @@ TEST(ModuleLibrary, BooksAndCommentariesAreOrderedAndRegistered) {
     ASSERT_EQ(library.UserCommentaryModules().size(), 1u);
     EXPECT_EQ(library.UserCommentaryModules()[0]->Abbreviation(), "MINE");
     EXPECT_EQ(library.LoadedModuleFiles().Count(), 12u);
+}
+
+// A renamed user module is known by its new file and names: loading its folder
+// again does not open it twice.
+TEST(ModuleLibrary, ARenamedUserModuleIsLoadedOnce) {
+    test::TempDir dir;
+    TZBBibleModule kjv(test::WriteBible(dir, test::StandardBibleSource("KJV")));
+    const std::string folder = dir.File("User/");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(CreateUserBook("Old Title", "OLD", folder, kjv));
+    TModuleLibrary library;
+    library.LoadBookFolder(folder);
+    ASSERT_EQ(library.BookModules().size(), 1u);
+    TZBDictionaryModule& book = *library.BookModules()[0];
+    const std::string oldFile = book.FileName();
+    ASSERT_TRUE(SetNameAndAbbreviation(book, "New Title", "NEW"));
+    library.ModuleRenamed(book, oldFile, "Old Title", "OLD");
+    library.LoadBookFolder(folder);
+    EXPECT_EQ(library.BookModules().size(), 1u);
+    EXPECT_TRUE(library.BooksByAbbreviation().Contains("NEW"));
+    EXPECT_FALSE(library.BooksByAbbreviation().Contains("OLD"));
+    EXPECT_TRUE(library.ModuleNamesInUse().Contains("New Title"));
+    EXPECT_FALSE(library.ModuleNamesInUse().Contains("Old Title"));
 }
 
 TEST(ModuleLibrary, TheLastBookOfASpecialCodeWins) {

@@ -228,5 +228,63 @@ TEST(VerseLinks, RoundTripKeepsTheReferences) {
     }
 }
 
+// The editor's typed form and back: a stored link is shown as "#TEXT|" and saved
+// as a link over the same verses; text that only looks like one stays as typed.
+TEST(EditableVerseLinks, StoredLinksShowTypedAndSaveBack) {
+    const TZBBibleModule& kjv = test::StandardBible();
+    const std::string stored = "<p>See " + MakeVerseLink({{V(43, 3, 16), V(43, 3, 16)}}, kjv) + " and " +
+                               MakeVerseLink({{V(1, 1, 1), V(1, 1, 3)}, {V(2, 3, 14), V(2, 3, 14)}}, kjv) + ".</p>";
+    const std::string editable = VerseLinksToEditable(stored);
+    EXPECT_EQ(editable, "<p>See #Joh 3:16| and #Ge 1:1-3; Ex 3:14|.</p>");
+    EXPECT_EQ(EditableToVerseLinks(editable, kjv), stored);
+    // An unclosed link ends the scan; the rest is left alone.
+    EXPECT_EQ(VerseLinksToEditable("<vrl:1>Ge 1:1</vrl> <vrl:2>open"), "#Ge 1:1| <vrl:2>open");
+}
+
+TEST(EditableVerseLinks, TypedFormsTable) {
+    const TZBBibleModule& kjv = test::StandardBible();
+    const std::string john = MakeVerseLink({{V(43, 3, 16), V(43, 3, 16)}}, kjv);
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"#jn 3:16|", john},
+        {"#Joh 3 : 16|", john},
+        {"#Joh&nbsp;3:16|", john},
+        {"#Joh\r\n3:16|", john},
+        // Ten or more characters after the reference: no link.
+        {"#Ro 5:8 and more words here|", "#Ro 5:8 and more words here|"},
+        // Tags around the reference are kept, empty, in front of the link.
+        {"#<b>Joh 3:16</b>|", "<b></b>" + john},
+        // Colours and anchors keep their "#".
+        {"<font color=\"#FF0000\">red</font>", "<font color=\"#FF0000\">red</font>"},
+        {"<a href=\"#top\">top</a> | x", "<a href=\"#top\">top</a> | x"},
+        {"# no bar at all", "# no bar at all"},
+        {"#|", "#|"},
+        {"##Joh 3:16|", "#" + john},
+        {"a<br/>b<BR/>", "a<br />b<br />"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EditableToVerseLinks(c.typed, kjv), c.stored) << c.typed;
+}
+
+TEST(EditableVerseLinks, AnyTextSurvives) {
+    const TZBBibleModule& kjv = test::StandardBible();
+    std::mt19937 random(7);
+    const std::string alphabet = "#|<>:;- Joh3:16Ge1&nbsp;\r\n<vrl:1></vrl>";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 60);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        const std::string stored = EditableToVerseLinks(text, kjv);
+        // Without "#" nothing changes but the line breaks' tags.
+        if (text.find('#') == std::string::npos && text.find("<br/>") == std::string::npos) {
+            EXPECT_EQ(stored, text);
+        }
+        VerseLinksToEditable(stored);
+    }
+}
+
 }  // namespace
 }  // namespace kvx

@@ -1,5 +1,5 @@
 // The program with its Bible panel: where it opens, and every link of the chapter
-// page reaching the panel it names.
+// page reaching the panel it names (an edit link: the editor).
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
@@ -7,12 +7,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/main_window_user_modules.h"
 #include "library/startup_files.h"
 #include "tests/app/main_window_harness.h"
 #include "tests/views/view_fixtures.h"
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/editor_form.h"
 #include "views/find_window.h"
 #include "views/info_window.h"
 #include "views/pane_text_commands.h"
@@ -132,7 +134,6 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
         {"h:2", "hebrew", 1, true},
         {"g:1", "Greek", 0, true},
         {"ld:0,3", "Easton", 2, true},
-        {"ec:0,5", "MINE", 5, false},
         {"lc:1,30", "TSK", 30, false},
     };
     for (const Case& c : cases) {
@@ -140,6 +141,16 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
         EXPECT_EQ(c.book ? Module(books) : Module(commentaries), c.module) << c.link;
         EXPECT_EQ(c.book ? books.CurrentEntry() : commentaries.CurrentVerseIndex(), c.entry) << c.link;
     }
+    // An edit link opens the editor on the user commentary's verse.
+    text.FollowLink(QStringLiteral("ec:0,5"));
+    auto* userModules = main.findChild<TUserModuleCommands*>();
+    ASSERT_NE(userModules, nullptr);
+    TEditorForm* editor = userModules->ExistingEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->EditedModule()->Abbreviation(), "MINE");
+    EXPECT_EQ(editor->EditedEntry(), 5);
+    editor->close();
     EXPECT_TRUE(main.BookPanel()->isVisible());
 
     // Two entries refer to the verse: a list of them beside the pointer.
@@ -203,7 +214,6 @@ TEST(MainWindowLinks, LinksBringATabbedPanelToTheFront) {
     const Case cases[] = {
         {"lc:1,30", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
         {"h:2", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
-        {"ec:0,5", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
         {"g:1", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
         {"lc:1,31", main.CommentaryPanel(), main.BookPanel(), main.CommentaryView()->Text()},
         {"ld:0,3", main.BookPanel(), main.CommentaryPanel(), main.BookView()->Text()},
