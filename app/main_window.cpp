@@ -1,5 +1,6 @@
 // The main window's start-up sequence, first idle moment and orderly close.
 #include "app/main_window.h"
+#include "app/main_window_search.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -152,6 +153,7 @@ bool TMain::RunStartupSequence() {
         // Unreadable: the defaults stand, and the exit will not write over it unread.
     }
     LoadSettings(Settings(), profile);
+    ReadSearchHistory(profile);
     showWelcome_ = ReadShowWelcome(profile);
     if (auto placement = ReadWindowPlacement(profile, kMainFormSection)) {
         const QRect stored(placement->Left, placement->Top, placement->Right - placement->Left,
@@ -385,6 +387,7 @@ void TMain::SaveSettingsFile() {
         UpdateSettingsFile(settingsFile_, [&](TProfileFile& file) {
             WriteWindowPlacement(file, kMainFormSection, placement);
             if (state.ExitWithoutLayoutSave) EraseControlBar(file);
+            WriteSearchHistory(file);
             StoreSettings(Settings(), file);
         });
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "library/module_library.h"
@@ -28,6 +29,10 @@ class TFrameDictView;
 class TSplashWindow;
 class TFormQuickStart;
 class TFormCheckUpdateReminder;
+class TFrameSearchResultsTree;
+class TSearchResultStore;
+class TProfileFile;
+struct TSearchPanels;
 
 // What the program's entry hands the main window: where things are and the services
 // it talks to the user and the desktop through.
@@ -119,6 +124,19 @@ public:
     void FollowResourceLink(const std::string& link) override;
     TDesktop* Desktop() override { return context_.Desktop; }
 
+    // The search commands and their panels (app/main_window_search.cpp).
+    // Search Bible: the dialog, the search, and the dialog again after a message.
+    void SearchBibleWithDialog();
+    // The quick search of a book or commentary (null: the shown one), its dialog first.
+    void QuickSearchResource(TZBDictionaryModule* resource, const std::string& word);
+    void EditReferenceSets();
+    // A results panel showing the store: the fixed one first, then new panels tabbed
+    // with it ("ReuseResultTrees" reuses the last one).
+    TFrameSearchResultsTree* OpenResultsPanel(const std::string& caption, std::unique_ptr<TSearchResultStore> store);
+    bool VerseGuideAvailable() override;
+    void ShowVerseGuide(int first, int last) override;
+    TSearchPanels& SearchPanels() { return *search_; }
+
     // A later start asked for this window: restore it from the task bar and bring it
     // to the front.
     // Comes to the front for a later start, with the activation token the desktop gave it.
@@ -152,6 +170,10 @@ private:
 
     void CreatePanels();
     void CreateMenus();
+    void CreateSearchMenu();
+    void UpdateSearchActions();
+    void ReadSearchHistory(const TProfileFile& profile);
+    void WriteSearchHistory(TProfileFile& file);
     void ApplyLayoutLock();
     // The docking arrangement to and from a file; restoring raises on a damaged file.
     void SaveLayout(const std::string& fileName) const;
@@ -195,6 +217,7 @@ private:
     bool showWelcome_ = false;  // as the settings file said at start
     QPointer<TFormCheckUpdateReminder> updateReminder_;
 
+    std::unique_ptr<TSearchPanels> search_;
     bool startupSucceeded_ = false;
     bool idleQueued_ = false;
     bool firstIdleDone_ = false;

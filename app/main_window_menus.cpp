@@ -129,6 +129,7 @@ void TMain::CreateMenus() {
     actionDevotionalProverb_->setObjectName(QStringLiteral("ActionProverb"));
     connect(actionDevotionalProverb_, &QAction::triggered, this, todaysProverb);
 
+    CreateSearchMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(AddAction(help, "Open Help", QKeySequence(QStringLiteral("F1"))), &QAction::triggered, this, [this] {
         if (context_.Help) context_.Help->ShowContents();

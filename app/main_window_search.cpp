@@ -1,0 +1,284 @@
+// The main window's search commands: Search Bible through its dialog, the quick
+// search of a book or commentary, the reference-set editor, the results panels that
+// show result stores and the Verse Guide panel.
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/main_window_search.h"
+#include "library/search_dialogs.h"
+#include "library/settings.h"
+#include "library/settings_windows.h"
+#include "platform/ansi_text.h"
+#include "platform/qt/desktop_services.h"
+#include "platform/qt/message_service.h"
+#include "platform/profile_file.h"
+#include "views/bible_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
+#include "views/resource_view.h"
+#include "views/search_dialogs.h"
+#include "views/search_results_tree.h"
+#include "views/user_sets.h"
+#include "views/view_display.h"
+
+namespace kvx {
+namespace {
+
+constexpr const char* kVerseGuidePanelName = "Verse Guide";
+
+QAction* SearchAction(QMenu* menu, const char* caption, const char* keys, QObject* owner) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (keys) action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
+    action->setParent(owner);
+    return action;
+}
+
+}  // namespace
+
+void TMain::CreateSearchMenu() {
+    if (!search_) search_ = std::make_unique<TSearchPanels>();
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Search"));
+    menu->setObjectName(QStringLiteral("SearchMenu"));
+    search_->SearchBible = SearchAction(menu, "Search &Bible...", "F2", this);
+    connect(search_->SearchBible, &QAction::triggered, this, &TMain::SearchBibleWithDialog);
+    search_->SearchBook = SearchAction(menu, "Quick Search in Active Boo&k...", "F3", this);
+    connect(search_->SearchBook, &QAction::triggered, this,
+            [this] { QuickSearchResource(bookView_ ? bookView_->CurrentBook() : nullptr, std::string()); });
+    search_->SearchCommentary = SearchAction(menu, "Quick Search in Active &Commentary...", "F4", this);
+    connect(search_->SearchCommentary, &QAction::triggered, this, [this] {
+        QuickSearchResource(commentaryView_ ? commentaryView_->CurrentCommentary() : nullptr, std::string());
+    });
+    menu->addSeparator();
+    search_->ReferenceSets = SearchAction(menu, "Define/Modify Reference Sets", nullptr, this);
+    connect(search_->ReferenceSets, &QAction::triggered, this, &TMain::EditReferenceSets);
+    connect(menu, &QMenu::aboutToShow, this, &TMain::UpdateSearchActions);
+
+    // The panes' own buttons for the same commands.
+    if (auto* b = commentaryView_->findChild<QToolButton*>(QStringLiteral("ActionQuickSearch"))) {
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this,
+                [this] { QuickSearchResource(commentaryView_->CurrentCommentary(), std::string()); });
+    }
+    if (auto* b = bookView_->findChild<QToolButton*>(QStringLiteral("ActionQuickSearch"))) {
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this, [this] { QuickSearchResource(bookView_->CurrentBook(), std::string()); });
+    }
+    if (auto* b = commentaryView_->findChild<QToolButton*>(QStringLiteral("ActionTopicGuideCmt"))) {
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this, [this] {
+            const int entry = commentaryView_->CurrentVerseIndex();
+            if (entry >= 0) ShowVerseGuide(entry + 1, entry + 1);
+        });
+    }
+}
+
+void TMain::UpdateSearchActions() {
+    search_->SearchBible->setEnabled(!library_.BibleModules().empty());
+    search_->SearchBook->setEnabled(bookView_ && bookView_->CurrentBook());
+    search_->SearchCommentary->setEnabled(commentaryView_ && commentaryView_->CurrentCommentary());
+}
+
+void TMain::ReadSearchHistory(const TProfileFile& profile) {
+    if (!search_) search_ = std::make_unique<TSearchPanels>();
+    search_->SearchBibleHistory = ReadHistoryList(profile, kHistorySearchBible);
+}
+
+void TMain::WriteSearchHistory(TProfileFile& file) {
+    // Written before the settings, whose "ClearMRUs" then erases the lists when asked.
+    const std::vector<std::string> history =
+        search_->Dialog ? History(*search_->Dialog->TextBox()) : search_->SearchBibleHistory;
+    WriteHistoryList(file, kHistorySearchBible, history);
+    Settings().LastSearchedVersion =
+        LastSearchedVersionAtExit(library_.BibleModules(), search_->ChosenBible, Settings().LastSearchedVersion);
+}
+
+void TMain::SearchBibleWithDialog() {
+    if (library_.BibleModules().empty()) return;
+    if (!search_->Dialog) {
+        search_->Dialog = new TFormSearchBible2Dlg(this);
+        search_->Dialog->SetLibrary(&library_);
+        search_->Dialog->SetMessages(&Messages());
+        if (context_.Help) search_->Dialog->SetHelp([this](int topic) { context_.Help->ShowTopic(topic); });
+        SetHistory(*search_->Dialog->TextBox(), search_->SearchBibleHistory);
+    }
+    TFormSearchBible2Dlg& dialog = *search_->Dialog;
+    for (;;) {
+        TSearchBiblePreselect preselect;
+        preselect.FollowBibleView = Settings().SearchBibleDefault == 1;
+        preselect.ActiveBible = CurrentBible();
+        preselect.DefaultAbbreviation = Settings().LastSearchedVersion;
+        dialog.Prepare(preselect);
+        int book = 0, chapter = 0, number = 0;
+        if (CurrentBible() && bibleView_->CurrentVerse() > 0)
+            CurrentBible()->DecodeVerse(bibleView_->CurrentVerse(), book, chapter, number);
+        dialog.SetCurrentBook(book);
+        if (Messages().Exec(dialog) != QDialog::Accepted) return;
+        RememberHistoryText(*dialog.TextBox());
+        search_->ChosenBible = dialog.BibleIndex();
+        TZBBibleModule* bible = SearchedBible(library_.BibleModules(), library_.KJVBible(), search_->ChosenBible,
+                                              Settings().LastSearchedVersion);
+        if (!bible) return;
+        TSearchBibleRequest request;
+        request.Text = dialog.SearchText();
+        request.Method = dialog.Method();
+        request.Flags = SearchBibleFlags(dialog.Options());
+        request.First = dialog.RangeFirst();
+        request.Last = dialog.RangeLast();
+        TSearchBibleOutcome outcome;
+        ShowStatus("Searching...");
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            outcome = SearchBibleCommand(*bible, request);
+        } catch (const std::exception& e) {
+            // A query the engine refuses: its message, then the dialog with the text kept.
+            QApplication::restoreOverrideCursor();
+            ShowStatus("");
+            Messages().Show(TMessageKind::Error, "", AnsiToUtf8(e.what()));
+            continue;
+        }
+        QApplication::restoreOverrideCursor();
+        ShowStatus("");
+        if (!outcome.Found) {
+            Messages().Show(TMessageKind::Information, "", outcome.Message);
+            continue;
+        }
+        if (outcome.ShowFootnotes) Settings().VerseListText.ShowFootnotes = true;
+        ShowVerseList(outcome.Results.Caption, bible, outcome.Results.Verses);
+        return;
+    }
+}
+
+void TMain::QuickSearchResource(TZBDictionaryModule* resource, const std::string& word) {
+    if (!resource) return;
+    if (!search_->ResourceDialog) {
+        search_->ResourceDialog = new TDlgSearchResource(this);
+        search_->ResourceDialog->SetMessages(&Messages());
+    }
+    TDlgSearchResource& dialog = *search_->ResourceDialog;
+    dialog.Prepare(resource->Abbreviation(), word);
+    if (Messages().Exec(dialog) != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TResourceQuickSearch outcome;
+    try {
+        outcome = kvx::QuickSearchResource(*resource, dialog.SearchText());
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        Messages().Show(TMessageKind::Error, "", AnsiToUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!outcome.Store) {
+        Messages().Show(TMessageKind::Information, "", AnsiToUtf8(outcome.Message));
+        return;
+    }
+    OpenResultsPanel(outcome.Caption, std::move(outcome.Store));
+}
+
+void TMain::EditReferenceSets() {
+    if (!search_->UserSets) {
+        search_->UserSets = new TFormUserSets(library_, Settings().ReferenceSets, Messages(), this);
+        if (context_.Help) search_->UserSets->SetHelp([this](int topic) { context_.Help->ShowTopic(topic); });
+    }
+    search_->UserSets->EditReferenceSets();
+}
+
+TFrameSearchResultsTree* TMain::OpenResultsPanel(const std::string& caption,
+                                                 std::unique_ptr<TSearchResultStore> store) {
+    auto newTree = [this] {
+        auto* tree = new TFrameSearchResultsTree;
+        tree->SetReferenceBible(library_.KJVBible());
+        TResultsOpeners openers;
+        openers.Bible = [this](TZBBibleModule& bible, int verse, const TZBSearchKeysData& keys) {
+            const int index = library_.IndexOfBible(&bible);
+            if (index >= 0 && bibleView_->CurrentBible() != &bible) ShowBible(index);
+            bibleView_->SetHighlightQuery(keys);
+            ShowBibleVerse(verse, false);
+            bibleView_->ClearHighlightQuery();
+        };
+        openers.Commentary = [this](TZBDictionaryModule& commentary, int entry, const TZBSearchKeysData& keys,
+                                    int first, int last) {
+            const int index = library_.IndexOfCommentary(&commentary);
+            if (index < 0) return;
+            commentaryView_->ResourceView()->SetSearchKeys(keys);
+            commentaryView_->ShowComment(index, entry, last, first);
+            commentaryView_->ResourceView()->SetSearchKeys({});
+            BringForward(commentaryPanel_);
+        };
+        openers.Book = [this](TZBDictionaryModule& book, int entry, const TZBSearchKeysData& keys, int first,
+                              int last) {
+            if (library_.IndexOfBook(&book) < 0) return;
+            bookView_->ResourceView()->SetSearchKeys(keys);
+            bookView_->ShowBookEntry(book, entry, last, first);
+            bookView_->ResourceView()->SetSearchKeys({});
+            BringForward(bookPanel_);
+        };
+        tree->SetOpeners(std::move(openers));
+        return tree;
+    };
+    QDockWidget* panel = nullptr;
+    TFrameSearchResultsTree* tree = nullptr;
+    if (!search_->FixedTree) {
+        // The fixed panel takes the first tree.
+        tree = newTree();
+        delete resultsPanel_->widget();
+        resultsPanel_->setWidget(tree);
+        search_->FixedTree = tree;
+        panel = resultsPanel_;
+    } else if (Settings().ReuseResultTrees && search_->LastResults) {
+        panel = search_->LastResults;
+        tree = qobject_cast<TFrameSearchResultsTree*>(panel->widget());
+    }
+    if (!tree) {
+        tree = newTree();
+        panel = new QDockWidget(AnsiText(caption), this);
+        panel->setObjectName(QStringLiteral("ResultsPanel%1").arg(++search_->GeneratedCount));
+        panel->setAttribute(Qt::WA_DeleteOnClose);  // closing it frees its tree and store
+        panel->setWidget(tree);
+        tabifyDockWidget(resultsPanel_, panel);
+    }
+    panel->setWindowTitle(AnsiText(caption));
+    search_->LastResults = panel;
+    tree->ShowStore(std::move(store));
+    BringForward(panel);
+    return tree;
+}
+
+bool TMain::VerseGuideAvailable() {
+    return !library_.BookModules().empty() || !library_.CommentaryModules().empty();
+}
+
+void TMain::ShowVerseGuide(int first, int last) {
+    if (!VerseGuideAvailable() || !library_.KJVBible()) return;
+    if (!search_->VerseGuidePanel) {
+        // One panel, reused by every later Verse Guide.
+        auto* tree = new TFrameSearchResultsTree;
+        TResultsOpeners openers;
+        openers.Commentary = [this](TZBDictionaryModule& commentary, int entry, const TZBSearchKeysData&, int f,
+                                    int l) {
+            const int index = library_.IndexOfCommentary(&commentary);
+            if (index < 0) return;
+            commentaryView_->ShowComment(index, entry, l, f);
+            BringForward(commentaryPanel_);
+        };
+        openers.Book = [this](TZBDictionaryModule& book, int entry, const TZBSearchKeysData&, int f, int l) {
+            bookView_->ShowBookEntry(book, entry, l, f);
+            BringForward(bookPanel_);
+        };
+        tree->SetOpeners(std::move(openers));
+        auto* panel = new QDockWidget(QString::fromLatin1(kVerseGuidePanelName), this);
+        panel->setObjectName(QString::fromLatin1(kVerseGuidePanelName));
+        panel->setWidget(tree);
+        tabifyDockWidget(resultsPanel_, panel);
+        search_->VerseGuidePanel = panel;
+        search_->VerseGuideTree = tree;
+    }
+    search_->VerseGuideTree->ShowReferences(library_, first, last);
+    search_->VerseGuidePanel->setWindowTitle(QString::fromStdString(search_->VerseGuideTree->Caption()));
+    BringForward(search_->VerseGuidePanel);
+}
+
+}  // namespace kvx
