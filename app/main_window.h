@@ -135,6 +135,10 @@ public:
     TFrameSearchResultsTree* OpenResultsPanel(const std::string& caption, std::unique_ptr<TSearchResultStore> store);
     bool VerseGuideAvailable() override;
     void ShowVerseGuide(int first, int last) override;
+    // The command line's searches: every module for all the words (UTF-8), and the
+    // Verse Guide of a typed reference; a message says when nothing came of them.
+    void SearchEveryModule(const std::string& query);
+    void ShowVerseGuide(const std::string& reference);
     TSearchPanels& SearchPanels() { return *search_; }
 
     // A later start asked for this window: restore it from the task bar and bring it

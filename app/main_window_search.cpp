@@ -16,6 +16,7 @@
 #include "platform/qt/desktop_services.h"
 #include "platform/qt/message_service.h"
 #include "platform/profile_file.h"
+#include "refs/parse_refs.h"
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
@@ -279,6 +280,39 @@ void TMain::ShowVerseGuide(int first, int last) {
     search_->VerseGuideTree->ShowReferences(library_, first, last);
     search_->VerseGuidePanel->setWindowTitle(QString::fromStdString(search_->VerseGuideTree->Caption()));
     BringForward(search_->VerseGuidePanel);
+}
+
+void TMain::SearchEveryModule(const std::string& query) {
+    auto store = std::make_unique<TSearchResultStore>(TrimSearchText(Utf8ToAnsi(query)));
+    ConfigureStoreSearch(*store, {});
+    for (const auto& bible : library_.BibleModules()) store->Add(*bible);
+    for (const auto& book : library_.BookModules()) store->Add(*book);
+    for (const auto& commentary : library_.CommentaryModules()) store->Add(*commentary);
+    try {
+        for (int i = 0; i < store->ModuleCount(); ++i) SearchStoreEntry(*store, i);
+    } catch (const std::exception& e) {
+        Messages().Show(TMessageKind::Error, "", AnsiToUtf8(e.what()));
+        return;
+    }
+    if (store->TotalHits == 0) {
+        Messages().Show(TMessageKind::Information, "", "No entries were found matching your search criteria.");
+        return;
+    }
+    const std::string caption = "Library Search: " + store->SearchText();
+    OpenResultsPanel(caption, std::move(store));
+}
+
+void TMain::ShowVerseGuide(const std::string& reference) {
+    TZBBibleModule* kjv = library_.KJVBible();
+    if (!kjv) return;
+    int32_t stop = 0;
+    TVerseRangeList ranges;
+    ParseRefs(Utf8ToAnsi(reference), *kjv, stop, ranges);
+    if (ranges.empty()) {
+        Messages().Show(TMessageKind::Error, "", "Unrecognized reference.");
+        return;
+    }
+    ShowVerseGuide(ranges.front().First, ranges.front().Last);
 }
 
 }  // namespace kvx

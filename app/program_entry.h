@@ -14,6 +14,10 @@ namespace kvx {
 struct TProgramOptions {
     std::string ProgramFolder;
     std::string Screenshot;
+    // Shown before the picture: a search of every module (all words), and the Verse
+    // Guide of a reference.
+    std::string Search;
+    std::string VerseGuide;
     bool Help = false;
 };
 

@@ -1,7 +1,7 @@
 // The results tree's work on the default library: "the" in the KJV as a store, its
 // first page and page 200 built, one page's HTML, and the Verse Guide's lists for
-// John 3:16 and for Psalm 119. With the desktop build, the frame's first painted page
-// and a jump to page 200, painted, too.
+// John 3:16 and for Psalm 119. With the desktop build, the frame's first painted page,
+// a jump to page 200, painted, the search dialog shown and the word list first filled.
 //
 // The library is found through $KVX_LIBRARY or next to this program.
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QTextBrowser>
 
+#include "views/search_dialogs.h"
 #include "views/search_results_tree.h"
 #endif
 
@@ -139,6 +140,35 @@ void BM_FramePaintedPage200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FramePaintedPage200)->Unit(benchmark::kMillisecond);
+
+// The search dialog prepared and painted, as F2 shows it.
+void BM_SearchDialogShown(benchmark::State& state) {
+    NEED_LIBRARY(state)
+    App();
+    TFormSearchBible2Dlg dialog;
+    dialog.SetLibrary(library);
+    for (auto _ : state) {
+        dialog.Prepare({});
+        dialog.show();
+        Paint(dialog);
+        dialog.hide();
+    }
+}
+BENCHMARK(BM_SearchDialogShown)->Unit(benchmark::kMillisecond);
+
+// The word list's first filling with the KJV's words (each round a new dialog).
+void BM_WordListFirstFill(benchmark::State& state) {
+    NEED_LIBRARY(state)
+    App();
+    library->KJVBible()->SuggestionWordList();
+    for (auto _ : state) {
+        TDlgWordList words;
+        words.SetBible(library->KJVBible());
+        words.show();
+        Paint(words);
+    }
+}
+BENCHMARK(BM_WordListFirstFill)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -139,27 +139,35 @@ void TVerseRangePicker::LastPlace(int& book, int& chapter, int& verse) const {
     bible_->DecodeVerse(last_, book, chapter, verse);
 }
 
+namespace {
+
+// The number of chapters in a verse's book and of verses in its chapter: the sizes of
+// a book's chapter and verse lists.
+void ListSizes(const TZBBibleModule& bible, int verse, int& chapters, int& verses) {
+    int b, c, v;
+    bible.DecodeVerse(verse, b, c, v);
+    chapters = bible.ChapterCount(b);
+    int eb, ec;
+    bible.DecodeVerse(bible.VerseNumber(b, c, kAnyChapterOrVerse), eb, ec, verses);
+}
+
+}  // namespace
+
 void TVerseRangePicker::SetFirst(int verse) {
     if (!bible_) return;
     first_ = std::clamp(verse, 1, bible_->VerseCount());
+    ListSizes(*bible_, first_, firstChapters_, firstVerses_);
     int b, c, v;
     FirstPlace(b, c, v);
-    firstChapters_ = bible_->ChapterCount(b);
-    int eb, ec, ev;
-    bible_->DecodeVerse(ChapterEnd(b, c), eb, ec, ev);
-    firstVerses_ = ev;
     if (last_ < first_) SetLast(ChapterEnd(b, c));
 }
 
 void TVerseRangePicker::SetLast(int verse) {
     if (!bible_) return;
     last_ = std::clamp(verse, 1, bible_->VerseCount());
+    ListSizes(*bible_, last_, lastChapters_, lastVerses_);
     int b, c, v;
     LastPlace(b, c, v);
-    lastChapters_ = bible_->ChapterCount(b);
-    int eb, ec, ev;
-    bible_->DecodeVerse(ChapterEnd(b, c), eb, ec, ev);
-    lastVerses_ = ev;
     if (last_ < first_) SetFirst(bible_->VerseNumber(b, c, 1));
 }
 

@@ -3,6 +3,7 @@
 #include "views/search_results_tree.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -144,9 +145,13 @@ void TFrameSearchResultsTree::SelectEntry(int index) {
 
 void TFrameSearchResultsTree::OnNodeActivated(const QModelIndex& index) {
     QStandardItem* node = model_->itemFromIndex(index);
-    if (!node || node == lastNode_) return;
-    lastNode_ = node;
+    if (!node) return;
     const int number = node->data(kItemRole).toInt();
+    // A reference opens each time it is chosen; a store entry shows once until another is.
+    if (!references_) {
+        if (node == lastNode_ || QCoreApplication::closingDown()) return;
+        lastNode_ = node;
+    }
     if (references_) {
         if (number < 0) {
             tree_->expand(index);
