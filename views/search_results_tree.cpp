@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "library/module_library.h"
 #include "library/settings.h"
@@ -126,6 +127,9 @@ void TFrameSearchResultsTree::ShowStore(std::unique_ptr<TSearchResultStore> stor
     if (!store_) return;
     tree_->setVisible(store_->ModuleCount() > 1);
     resultPane_->setVisible(true);
+    // The page is what is read: it gets most of the width.
+    const int width = std::max(splitter_->width(), 400);
+    splitter_->setSizes({width / 4, width - width / 4});
     countLabel_->setText(QStringLiteral("%1 matching entries.").arg(store_->TotalHits));
     descriptionLabel_->setText(AnsiText(store_->SearchText()));
     caption_ = store_->SearchText();
