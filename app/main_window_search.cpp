@@ -86,6 +86,7 @@ void TMain::UpdateSearchActions() {
 void TMain::ReadSearchHistory(const TProfileFile& profile) {
     if (!search_) search_ = std::make_unique<TSearchPanels>();
     search_->SearchBibleHistory = ReadHistoryList(profile, kHistorySearchBible);
+    search_->SearchResourceHistory = ReadHistoryList(profile, kHistorySearchResource);
 }
 
 void TMain::WriteSearchHistory(TProfileFile& file) {
@@ -93,6 +94,9 @@ void TMain::WriteSearchHistory(TProfileFile& file) {
     const std::vector<std::string> history =
         search_->Dialog ? History(*search_->Dialog->TextBox()) : search_->SearchBibleHistory;
     WriteHistoryList(file, kHistorySearchBible, history);
+    WriteHistoryList(file, kHistorySearchResource,
+                     search_->ResourceDialog ? History(*search_->ResourceDialog->TextBox())
+                                             : search_->SearchResourceHistory);
     Settings().LastSearchedVersion =
         LastSearchedVersionAtExit(library_.BibleModules(), search_->ChosenBible, Settings().LastSearchedVersion);
 }
@@ -158,6 +162,7 @@ void TMain::QuickSearchResource(TZBDictionaryModule* resource, const std::string
     if (!search_->ResourceDialog) {
         search_->ResourceDialog = new TDlgSearchResource(this);
         search_->ResourceDialog->SetMessages(&Messages());
+        SetHistory(*search_->ResourceDialog->TextBox(), search_->SearchResourceHistory);
     }
     TDlgSearchResource& dialog = *search_->ResourceDialog;
     dialog.Prepare(resource->Abbreviation(), word);

@@ -30,6 +30,8 @@ struct TSearchPanels {
     QPointer<TFrameSearchResultsTree> VerseGuideTree;
     // "SearchBible" as read at start, kept while the dialog does not exist yet.
     std::vector<std::string> SearchBibleHistory;
+    // "SearchResource", the same for the quick search of a book or commentary.
+    std::vector<std::string> SearchResourceHistory;
     // The Bible chosen when the dialog was last confirmed; -1 while it never was.
     int ChosenBible = -1;
     QAction* SearchBible = nullptr;

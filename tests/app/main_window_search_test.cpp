@@ -119,6 +119,19 @@ TEST(MainWindowSearch, QuickSearchOfTheShownBookAndTheVerseGuidePanel) {
     main.QuickSearchResource(easton, "");
     ASSERT_TRUE(run.Messages.Messages().empty());
     EXPECT_EQ(main.ResultsPanel()->windowTitle(), "Easton Search: brother");
+    // Nothing found: the message, no panel.
+    run.Messages.DialogAnswer = [](QDialog& d) {
+        auto* dialog = qobject_cast<TDlgSearchResource*>(&d);
+        if (!dialog) return int(QDialog::Rejected);
+        dialog->TextBox()->setEditText(QStringLiteral("zebra"));
+        return int(QDialog::Accepted);
+    };
+    main.QuickSearchResource(easton, "");
+    ASSERT_EQ(run.Messages.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages.Messages()[0].Text,
+              "No matching entries found in Easton for your search phrase.\nTry the Full Library Search function to "
+              "widen your search.");
+    EXPECT_EQ(main.ResultsPanel()->windowTitle(), "Easton Search: brother");
 
     ASSERT_TRUE(main.VerseGuideAvailable());
     main.ShowVerseGuide(1, 1);
