@@ -173,6 +173,23 @@ TEST_F(ResultsFixture, BookResultsHaveTitlesAndEscapedSnippets) {
     EXPECT_EQ(copied.Html, "<p><b>A &lt; B</b> 1 &lt; 2 &amp; grace \xce\xb1\xce\xb2 end</p>\n");
 }
 
+TEST_F(ResultsFixture, AnUnreadableResultShowsItsErrorAsTheSnippet) {
+    TSearchResultStore store("grace");
+    ConfigureStoreSearch(store, {});
+    store.Add(*book_);
+    ASSERT_EQ(SearchStoreEntry(store, 0), 1);
+    const std::vector<int> results = ResultList(store.EntryAt(0));
+    const std::string file = book_->FileName();
+    book_->CloseFile();
+    const auto items = ResultItems(store.EntryAt(0), results, 0, *bible_, Brackets());
+    book_->Reopen(file);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Heading, "A < B");
+    EXPECT_TRUE(items[0].Snippet.starts_with("<i>")) << items[0].Snippet;
+    EXPECT_TRUE(items[0].Snippet.ends_with("</i>")) << items[0].Snippet;
+    EXPECT_GT(items[0].Snippet.size(), 7u);
+}
+
 TEST_F(ResultsFixture, TreeGroupsEntriesWithHitsByKindInTheOrderTheyCame) {
     TSearchResultStore store("grace");
     ConfigureStoreSearch(store, {});
