@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <filesystem>
@@ -32,12 +33,15 @@
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/verse_list_view.h"
 
 namespace kvx {
 
 namespace {
 
 constexpr const char* kMainFormSection = "MainForm";
+constexpr const char* kInfoFormSection = "InfoForm";
+constexpr const char* kTocFormSection = "TOCForm";
 // The window's size until a saved placement gives another, cut to a smaller screen.
 constexpr int kDesignedWidth = 1100;
 constexpr int kDesignedHeight = 760;
@@ -77,6 +81,9 @@ TMain::TMain(const TProgramContext& context, QWidget* parent) : QMainWindow(pare
     resize(size);
     CreatePanels();
     CreateMenus();
+    BindActions();
+    BindSearchActions();
+    CreateToolbars();
     startupSucceeded_ = RunStartupSequence();
     if (!startupSucceeded_) {
         delete splash_;
@@ -155,6 +162,11 @@ bool TMain::RunStartupSequence() {
     LoadSettings(Settings(), profile);
     ReadSearchHistory(profile);
     showWelcome_ = ReadShowWelcome(profile);
+    // The toolbars' stored places win over those of the restored layout.
+    ApplyToolbarPlaces(ReadControlBar(profile, DesignedToolbarPlaces()).value_or(DesignedToolbarPlaces()));
+    exportHistory_ = ReadHistoryList(profile, kHistoryExport);
+    for (const char* section : {kInfoFormSection, kTocFormSection})
+        if (auto placement = ReadWindowPlacement(profile, section)) placements_[section] = *placement;
     if (auto placement = ReadWindowPlacement(profile, kMainFormSection)) {
         const QRect stored(placement->Left, placement->Top, placement->Right - placement->Left,
                            placement->Bottom - placement->Top);
@@ -174,6 +186,7 @@ bool TMain::RunStartupSequence() {
     SetSplashStatus("Initializing");
     library_.ApplyModuleFlags(Settings().HiddenTabs, Settings().ExcludeFromLinking);
     bibleView_->SetLibrary(library_);
+    verseList_->SetLibrary(library_);
     RestoreLastPositions();
     if (Settings().StartupFavTabs) ShowSelectedTabs();
     else ShowAllTabs();
@@ -252,6 +265,7 @@ void TMain::paintEvent(QPaintEvent* event) {
 }
 
 void TMain::OnAboutToBlock() {
+    if (actionsDirty_ && !shutDown_) UpdateActions();
     // Only work that is waiting is queued: queuing on every idle moment would wake the
     // loop for ever.
     if (shutDown_ || idleQueued_ || (firstIdleDone_ && !StartupState().DefaultLayoutPending)) return;
@@ -274,6 +288,7 @@ void TMain::OnFirstIdle() {
     if (firstIdleDone_) return;
     firstIdleDone_ = true;
     delete splash_;
+    StartHotKey();
     ShowUpdateReminder();
     ShowWelcome();
     emit FirstIdleDone();
@@ -376,6 +391,7 @@ void TMain::ShutDown() {
 
 void TMain::SaveSettingsFile() {
     const TStartupState& state = StartupState();
+    RememberWindowPlacements();
     TWindowPlacement placement;
     const QRect normal = normalGeometry();
     placement.Left = normal.left();
@@ -386,7 +402,10 @@ void TMain::SaveSettingsFile() {
     try {
         UpdateSettingsFile(settingsFile_, [&](TProfileFile& file) {
             WriteWindowPlacement(file, kMainFormSection, placement);
+            WriteHistoryList(file, kHistoryExport, exportHistory_);
+            for (const auto& [section, placement] : placements_) WriteWindowPlacement(file, section, placement);
             if (state.ExitWithoutLayoutSave) EraseControlBar(file);
+            else WriteControlBar(file, ToolbarPlaces());
             WriteSearchHistory(file);
             StoreSettings(Settings(), file);
         });

@@ -59,53 +59,17 @@ QAction* AddAction(QMenu* menu, const char* caption, const QKeySequence& shortcu
 
 void TMain::CreateMenus() {
     statusBar();
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    actionExitNoLayoutSave_ = AddAction(file, "Exit without saving layout", QKeySequence(QStringLiteral("Ctrl+Alt+F4")));
-    connect(actionExitNoLayoutSave_, &QAction::triggered, this, [this] {
-        StartupState().ExitWithoutLayoutSave = true;
-        close();
-    });
-    file->addSeparator();
-    connect(AddAction(file, "Exit"), &QAction::triggered, this, &QWidget::close);
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    struct TPanelCommand {
-        QDockWidget* panel;
-        const char* caption;
-        const char* key;
-    };
-    for (const TPanelCommand& command : {TPanelCommand{resultsPanel_, "Results Panel", "F9"},
-                                         TPanelCommand{biblePanel_, "Bible Panel", "F10"},
-                                         TPanelCommand{bookPanel_, "Books and Dictionaries Panel", "F11"},
-                                         TPanelCommand{commentaryPanel_, "Commentaries Panel", "F12"}}) {
-        QAction* toggle = command.panel->toggleViewAction();
-        toggle->setText(QString::fromUtf8(command.caption));
-        toggle->setShortcut(QKeySequence(QString::fromUtf8(command.key)));
-        view->addAction(toggle);
-    }
-    actionViewDict_ = bookPanel_->toggleViewAction();
-    actionViewComment_ = commentaryPanel_->toggleViewAction();
-    view->addSeparator();
-    connect(AddAction(view, "Restore Layout", QKeySequence(QStringLiteral("Alt+A"))), &QAction::triggered, this,
-            [this] { ApplyNamedLayout(Settings().LastSetLayout); });
-    connect(AddAction(view, "Karvelindorax Classic"), &QAction::triggered, this,
-            [this] { ApplyNamedLayout(LayoutClassic); });
-    connect(AddAction(view, "Bible on Left"), &QAction::triggered, this, [this] { ApplyNamedLayout(LayoutBibleLeft); });
-    connect(AddAction(view, "Bible on Left; Results on Right; Books and Commentaries below Results"),
-            &QAction::triggered, this, [this] { ApplyNamedLayout(LayoutBibleLeftResultsRight); });
-    view->addSeparator();
-    connect(AddAction(view, "Show All Tabs", QKeySequence(QStringLiteral("Alt+F11"))), &QAction::triggered, this,
-            &TMain::ShowAllTabs);
-    connect(AddAction(view, "Show Only Selected Tabs", QKeySequence(QStringLiteral("Alt+F12"))), &QAction::triggered,
-            this, &TMain::ShowSelectedTabs);
+    CreateActions();
 
     auto todaysProverb = [this] {
         bibleView_->ShowTodaysProverb(QDate::currentDate().day());
         BringForward(biblePanel_);
         bibleView_->Text()->setFocus();
     };
-    bibleMenu_ = menuBar()->addMenu(QStringLiteral("&Bible"));
-    connect(AddAction(bibleMenu_, "Today's Proverb"), &QAction::triggered, this, todaysProverb);
+    // The Bible panel's Proverb command, in the Bible and Devotional menus.
+    bibleMenu_ = Menu("Bible");
+    QAction* proverb = AddAction(bibleMenu_, "Today's Proverb");
+    connect(proverb, &QAction::triggered, this, todaysProverb);
     // The Bible view's comparison, written afresh each time the Bible menu opens.
     QMenu* compareVersion = bibleMenu_->addMenu(QStringLiteral("Compare Version"));
     compareVersion->setObjectName(QStringLiteral("CompareVersion"));
@@ -114,41 +78,39 @@ void TMain::CreateMenus() {
     bibleMenu_->addSeparator();
     connect(bibleMenu_, &QMenu::aboutToShow, this, &TMain::OnBibleMenuAboutToShow);
 
-    bookMenu_ = menuBar()->addMenu(QStringLiteral("B&ooks"));
-    bookMenu_->addAction(actionViewDict_);
+    bookMenu_ = Menu("Books");
+    bookMenu_->addAction(Action("ActionViewDict"));
     bookMenu_->addSeparator();
     connect(bookMenu_, &QMenu::aboutToShow, this, &TMain::OnBookMenuAboutToShow);
 
-    commentaryMenu_ = menuBar()->addMenu(QStringLiteral("&Commentaries"));
-    commentaryMenu_->addAction(actionViewComment_);
+    commentaryMenu_ = Menu("Commentaries");
+    commentaryMenu_->addAction(Action("ActionViewComment"));
     commentaryMenu_->addSeparator();
     connect(commentaryMenu_, &QMenu::aboutToShow, this, &TMain::OnCommentaryMenuAboutToShow);
 
-    devotionalMenu_ = menuBar()->addMenu(QStringLiteral("&Devotional"));
-    actionDevotionalProverb_ = AddAction(devotionalMenu_, "Today's Proverb");
+    devotionalMenu_ = Menu("Devotional");
+    actionDevotionalProverb_ = new QAction(QStringLiteral("Today's Proverb"), this);
     actionDevotionalProverb_->setObjectName(QStringLiteral("ActionProverb"));
+    devotionalMenu_->insertAction(devotionalMenu_->actions().value(0), actionDevotionalProverb_);
+    devotionalMenu_->insertSeparator(devotionalMenu_->actions().value(1));
     connect(actionDevotionalProverb_, &QAction::triggered, this, todaysProverb);
 
-    CreateSearchMenu();
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(AddAction(help, "Open Help", QKeySequence(QStringLiteral("F1"))), &QAction::triggered, this, [this] {
-        if (context_.Help) context_.Help->ShowContents();
-    });
-    connect(AddAction(help, "Quick Start Guide", QKeySequence(QStringLiteral("Ctrl+F1"))), &QAction::triggered, this,
-            [this] {
-                if (context_.Help) context_.Help->ShowTopic(kQuickStartHelpTopic);
-            });
-    help->addSeparator();
-    connect(AddAction(help, "Check for Updates"), &QAction::triggered, this, &TMain::OpenUpdatePage);
+    // The generated items of the user modules, filled by RebuildLibraryMenus.
+    QMenu* userModules = Menu("User Modules");
+    QAction* firstImport = Action("ActionImport3x");
+    for (const char* path : {"Delete User Commentary", "Rename User Commentary", "Export User Commentary",
+                             "Delete User Book", "Rename User Book", "Export User Book"}) {
+        QMenu* sub = EnsureMenu(std::string("User Modules/") + path);
+        userModules->removeAction(sub->menuAction());
+        userModules->insertMenu(firstImport, sub);
+    }
+    userModules->insertSeparator(firstImport);
+
+    // Every menu brings its commands up to date before it opens.
+    for (auto& [path, menu] : menus_) connect(menu, &QMenu::aboutToShow, this, &TMain::UpdateActions);
 }
 
 void TMain::RebuildLibraryMenus() {
-    // Only "Today's Proverb" needs neither the devotional index nor the "SME" commentary;
-    // the other devotional commands join the menu with the navigation commands.
-    const bool devotions = library_.DevotionsAvailable();
-    for (QAction* action : devotionalMenu_->actions())
-        if (action != actionDevotionalProverb_) action->setEnabled(devotions);
-
     ClearLibraryItems(bibleMenu_);
     const auto& bibles = library_.BibleModules();
     for (size_t i = 0; i < bibles.size(); ++i) {
@@ -162,16 +124,15 @@ void TMain::RebuildLibraryMenus() {
     struct TResourceMenu {
         QMenu* menu;
         std::vector<TZBDictionaryModule*> modules;
-        QAction* panelAction;
         QDockWidget* panel;
         void (TMain::*show)(int);
     };
     std::vector<TZBDictionaryModule*> books, commentaries;
     for (const auto& book : library_.BookModules()) books.push_back(book.get());
     for (const auto& commentary : library_.CommentaryModules()) commentaries.push_back(commentary.get());
-    for (const TResourceMenu& kind : {TResourceMenu{bookMenu_, books, actionViewDict_, bookPanel_, &TMain::ShowBook},
-                                      TResourceMenu{commentaryMenu_, commentaries, actionViewComment_,
-                                                    commentaryPanel_, &TMain::ShowCommentary}}) {
+    for (const TResourceMenu& kind : {TResourceMenu{bookMenu_, books, bookPanel_, &TMain::ShowBook},
+                                      TResourceMenu{commentaryMenu_, commentaries, commentaryPanel_,
+                                                    &TMain::ShowCommentary}}) {
         ClearLibraryItems(kind.menu);
         for (size_t i = 0; i < kind.modules.size(); ++i) {
             QAction* item = kind.menu->addAction(
@@ -180,10 +141,43 @@ void TMain::RebuildLibraryMenus() {
             item->setProperty(kModuleIndexProperty, static_cast<int>(i));
             connect(item, &QAction::triggered, this, [this, i, show = kind.show] { (this->*show)(static_cast<int>(i)); });
         }
-        const bool any = !kind.modules.empty();
-        for (QAction* action : kind.menu->actions()) action->setEnabled(any);
-        kind.panelAction->setEnabled(any);
-        if (!any) kind.panel->hide();
+        if (kind.modules.empty()) kind.panel->hide();
+    }
+    RebuildUserModuleMenus();
+}
+
+void TMain::RebuildUserModuleMenus() {
+    std::vector<TZBDictionaryModule*> userBooks, userCommentaries;
+    for (const auto& book : library_.BookModules())
+        if (!book->ReadOnly()) userBooks.push_back(book.get());
+    for (TZBCommentaryModule* commentary : library_.UserCommentaryModules()) userCommentaries.push_back(commentary);
+    struct TUserMenu {
+        const char* path;
+        const std::vector<TZBDictionaryModule*>* modules;
+        bool works;
+    };
+    // Renaming comes with the user-module editor; until then its items show the
+    // modules, disabled.
+    for (const TUserMenu& m : {TUserMenu{"User Modules/Delete User Commentary", &userCommentaries, true},
+                               TUserMenu{"User Modules/Rename User Commentary", &userCommentaries, false},
+                               TUserMenu{"User Modules/Export User Commentary", &userCommentaries, true},
+                               TUserMenu{"User Modules/Delete User Book", &userBooks, true},
+                               TUserMenu{"User Modules/Rename User Book", &userBooks, false},
+                               TUserMenu{"User Modules/Export User Book", &userBooks, true}}) {
+        QMenu* menu = Menu(m.path);
+        for (QAction* item : menu->actions()) delete item;
+        for (TZBDictionaryModule* module : *m.modules) {
+            QAction* item = menu->addAction(
+                MenuText(Format("%s - %s", module->Abbreviation().c_str(), module->ModuleName().c_str())));
+            item->setEnabled(m.works);
+            const bool exports = std::string_view(m.path).find("Export") != std::string_view::npos;
+            if (m.works)
+                connect(item, &QAction::triggered, this, [this, module, exports] {
+                    if (exports) ExportUserModule(*module);
+                    else DeleteUserModule(module);
+                });
+        }
+        menu->setEnabled(!m.modules->empty());
     }
 }
 

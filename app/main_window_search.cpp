@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QMenuBar>
 #include <QToolButton>
 
 #include "app/main_window.h"
@@ -31,32 +30,22 @@ namespace {
 
 constexpr const char* kVerseGuidePanelName = "Verse Guide";
 
-QAction* SearchAction(QMenu* menu, const char* caption, const char* keys, QObject* owner) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    if (keys) action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
-    action->setParent(owner);
-    return action;
-}
-
 }  // namespace
 
-void TMain::CreateSearchMenu() {
+void TMain::BindSearchActions() {
     if (!search_) search_ = std::make_unique<TSearchPanels>();
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Search"));
-    menu->setObjectName(QStringLiteral("SearchMenu"));
-    search_->SearchBible = SearchAction(menu, "Search &Bible...", "F2", this);
-    connect(search_->SearchBible, &QAction::triggered, this, &TMain::SearchBibleWithDialog);
-    search_->SearchBook = SearchAction(menu, "Quick Search in Active Boo&k...", "F3", this);
-    connect(search_->SearchBook, &QAction::triggered, this,
-            [this] { QuickSearchResource(bookView_ ? bookView_->CurrentBook() : nullptr, std::string()); });
-    search_->SearchCommentary = SearchAction(menu, "Quick Search in Active &Commentary...", "F4", this);
-    connect(search_->SearchCommentary, &QAction::triggered, this, [this] {
-        QuickSearchResource(commentaryView_ ? commentaryView_->CurrentCommentary() : nullptr, std::string());
-    });
-    menu->addSeparator();
-    search_->ReferenceSets = SearchAction(menu, "Define/Modify Reference Sets", nullptr, this);
-    connect(search_->ReferenceSets, &QAction::triggered, this, &TMain::EditReferenceSets);
-    connect(menu, &QMenu::aboutToShow, this, &TMain::UpdateSearchActions);
+    search_->SearchBible = Action("ActionSearchBible");
+    search_->SearchBook = Action("ActionSearchDictionary");
+    search_->SearchCommentary = Action("ActionSearchCommentary");
+    search_->ReferenceSets = Action("ActionDefineSets");
+    BindAction("ActionSearchBible",
+               {[this] { SearchBibleWithDialog(); }, [this] { return !library_.BibleModules().empty(); }, {}, {}});
+    BindAction("ActionSearchDictionary", {[this] { QuickSearchResource(bookView_->CurrentBook(), std::string()); },
+                                          [this] { return bookView_->CurrentBook() != nullptr; }, {}, {}});
+    BindAction("ActionSearchCommentary",
+               {[this] { QuickSearchResource(commentaryView_->CurrentCommentary(), std::string()); },
+                [this] { return commentaryView_->CurrentCommentary() != nullptr; }, {}, {}});
+    BindAction("ActionDefineSets", {[this] { EditReferenceSets(); }, {}, {}, {}});
 
     // The panes' own buttons for the same commands.
     if (auto* b = commentaryView_->findChild<QToolButton*>(QStringLiteral("ActionQuickSearch"))) {
@@ -75,12 +64,6 @@ void TMain::CreateSearchMenu() {
             if (entry >= 0) ShowVerseGuide(entry + 1, entry + 1);
         });
     }
-}
-
-void TMain::UpdateSearchActions() {
-    search_->SearchBible->setEnabled(!library_.BibleModules().empty());
-    search_->SearchBook->setEnabled(bookView_ && bookView_->CurrentBook());
-    search_->SearchCommentary->setEnabled(commentaryView_ && commentaryView_->CurrentCommentary());
 }
 
 void TMain::ReadSearchHistory(const TProfileFile& profile) {
@@ -152,7 +135,7 @@ void TMain::SearchBibleWithDialog() {
             continue;
         }
         if (outcome.ShowFootnotes) Settings().VerseListText.ShowFootnotes = true;
-        ShowVerseList(outcome.Results.Caption, bible, outcome.Results.Verses);
+        ShowVerseList(outcome.Results.Caption, bible, outcome.Results.Verses, outcome.Results.Keys);
         return;
     }
 }
@@ -225,16 +208,11 @@ TFrameSearchResultsTree* TMain::OpenResultsPanel(const std::string& caption,
         tree->SetOpeners(std::move(openers));
         return tree;
     };
+    // The fixed "Search Results" panel holds the verse list; result trees get panels
+    // of their own, tabbed with it.
     QDockWidget* panel = nullptr;
     TFrameSearchResultsTree* tree = nullptr;
-    if (!search_->FixedTree) {
-        // The fixed panel takes the first tree.
-        tree = newTree();
-        delete resultsPanel_->widget();
-        resultsPanel_->setWidget(tree);
-        search_->FixedTree = tree;
-        panel = resultsPanel_;
-    } else if (Settings().ReuseResultTrees && search_->LastResults) {
+    if (Settings().ReuseResultTrees && search_->LastResults) {
         panel = search_->LastResults;
         tree = qobject_cast<TFrameSearchResultsTree*>(panel->widget());
     }

@@ -21,8 +21,6 @@ struct TSearchPanels {
     QPointer<TFormSearchBible2Dlg> Dialog;
     QPointer<TDlgSearchResource> ResourceDialog;
     QPointer<TFormUserSets> UserSets;
-    // The tree inside the fixed "Search Results" panel, once it has shown something.
-    QPointer<TFrameSearchResultsTree> FixedTree;
     // The results panel a reused tree lives in: the last one opened.
     QPointer<QDockWidget> LastResults;
     int GeneratedCount = 0;

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/screenshot_run.h"
+#include "platform/file_util.h"
 #include "library/settings.h"
 #include "library/startup_files.h"
 #include "app/startup_forms.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  --program-folder DIR   the folder that holds Modules/, pmap.dat and stgdat.zb4\n"
     "                         (default: $KARVELINDORAX_HOME, else the program's own folder)\n"
     "  --screenshot FILE.png  start, save a picture of the main window, and close\n"
+    "  --list-actions FILE    start, write every command with its keys and state, and close\n"
     "  --search QUERY         search every module for all the words, results in their panel\n"
     "  --verse-guide REF      show the Verse Guide of the reference\n";
 
@@ -51,7 +53,7 @@ bool HasArgument(int argc, char** argv, const char* name) {
 bool PrepareDisplay(int argc, char** argv) {
     if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || HasArgument(argc, argv, "-platform"))
         return true;
-    if (HasArgument(argc, argv, "--screenshot")) {
+    if (HasArgument(argc, argv, "--screenshot") || HasArgument(argc, argv, "--list-actions")) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return true;
     }
@@ -88,8 +90,9 @@ int RunProgram(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf8(ProgramVersion()));
 
     const bool screenshot = !options.Screenshot.empty();
+    const bool listActions = !options.ListActions.empty();
     std::unique_ptr<TMessageService> messages;
-    if (screenshot) messages = std::make_unique<TScriptedMessageService>(true);
+    if (screenshot || listActions) messages = std::make_unique<TScriptedMessageService>(true);
     else messages = std::make_unique<TDialogMessageService>();
     TErrorDisplay errors(*messages);
     app.SetErrorDisplay(&errors);
@@ -124,7 +127,7 @@ int RunProgram(int argc, char** argv) {
     TDesktop desktop;
     THelp help(context.ProgramFolder + kHelpFolderName, desktop, *messages);
     context.Messages = messages.get();
-    context.Desktop = screenshot ? nullptr : &desktop;
+    context.Desktop = screenshot || listActions ? nullptr : &desktop;
     context.Help = &help;
     context.Errors = &errors;
     InitSettingsDefaults(Settings(), [](std::string_view name) {
@@ -152,9 +155,23 @@ int RunProgram(int argc, char** argv) {
     if (!options.VerseGuide.empty()) main.ShowVerseGuide(options.VerseGuide);
     TScreenshotRun* run = screenshot ? new TScreenshotRun(main, options.Screenshot) : nullptr;
 
+    int listStatus = 0;
+    if (listActions) {
+        QObject::connect(&main, &TMain::FirstIdleDone, &main, [&main, &listStatus, file = options.ListActions] {
+            main.UpdateActions();
+            try {
+                WriteFileAtomically(file, main.ActionListing());
+            } catch (const std::exception& e) {
+                std::cerr << "karvelindorax: " << e.what() << "\n";
+                listStatus = 1;
+            }
+            QTimer::singleShot(0, &main, &QWidget::close);
+        });
+    }
+
     main.show();
     const int status = app.exec();
-    return run ? std::max(status, run->ExitCode()) : status;
+    return std::max(run ? std::max(status, run->ExitCode()) : status, listStatus);
 }
 
 }  // namespace kvx

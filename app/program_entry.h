@@ -3,6 +3,9 @@
 //   --program-folder DIR   use DIR as the program folder (also $KARVELINDORAX_HOME)
 //   --screenshot FILE.png  start, save a picture of the main window once it has
 //                          painted, and close in the orderly way
+//   --list-actions FILE    start, write a line per command (name, caption, keys,
+//                          enabled, checked, menu path) after the first idle pass,
+//                          and close in the orderly way
 #pragma once
 
 #include <optional>
@@ -14,6 +17,7 @@ namespace kvx {
 struct TProgramOptions {
     std::string ProgramFolder;
     std::string Screenshot;
+    std::string ListActions;
     // Shown before the picture: a search of every module (all words), and the Verse
     // Guide of a reference.
     std::string Search;

@@ -73,6 +73,8 @@ void TModuleLibrary::LoadDevotionIndex(const std::string& fileName) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A file saved by a Unicode editor starts with a byte-order mark, not a reading.
+        if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (!line.empty()) lines.push_back(std::move(line));
     }
     devotionIndex_.Assign(lines);
@@ -295,6 +297,35 @@ int TModuleLibrary::IndexOfCommentary(const TZBDictionaryModule* commentary) con
 
 bool TModuleLibrary::DevotionsAvailable() const {
     return !devotionIndex_.Empty() && commentariesByAbbreviation_.Contains(kDevotionalCommentary);
+}
+
+std::unique_ptr<TZBDictionaryModule> TModuleLibrary::RemoveResourceModule(const TZBDictionaryModule* module) {
+    std::unique_ptr<TZBDictionaryModule> removed;
+    const TLibraryModule named{module};
+    for (size_t i = 0; i < bookModules_.size() && !removed; ++i) {
+        if (bookModules_[i].get() != module) continue;
+        TZBDictionaryModule* book = bookModules_[i].get();
+        booksByTitle_.Remove(book->ModuleName(), book);
+        booksByAbbreviation_.Remove(book->Abbreviation(), book);
+        removed = std::move(bookModules_[i]);
+        bookModules_.erase(bookModules_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (size_t i = 0; i < commentaryModules_.size() && !removed; ++i) {
+        if (commentaryModules_[i].get() != module) continue;
+        TZBCommentaryModule* commentary = commentaryModules_[i].get();
+        commentariesByTitle_.Remove(commentary->ModuleName(), commentary);
+        commentariesByAbbreviation_.Remove(commentary->Abbreviation(), commentary);
+        std::erase(userCommentaryModules_, commentary);
+        removed = std::move(commentaryModules_[i]);
+        commentaryModules_.erase(commentaryModules_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (!removed) return nullptr;
+    loadedModuleFiles_.Remove(std::filesystem::path(module->FileName()).filename().string());
+    moduleNamesInUse_.Remove(module->Abbreviation(), named);
+    moduleNamesInUse_.Remove(module->ModuleName(), named);
+    for (TZBDictionaryModule** special : {&strHebModule_, &strGrkModule_, &kjbcModule_, &wajModule_, &wkzModule_})
+        if (*special == module) *special = nullptr;
+    return removed;
 }
 
 }  // namespace kvx

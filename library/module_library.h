@@ -174,6 +174,12 @@ public:
     TZBDictionaryModule* WAJModule() const { return wajModule_; }
     TZBDictionaryModule* WKZModule() const { return wkzModule_; }
 
+    // Takes a book or commentary out of the library: its file name, its names, its
+    // array (later ones move down), the user commentaries and the special books. The
+    // reader is handed back so that the views can let go of it before it is freed;
+    // nullptr when the module is not in the library.
+    std::unique_ptr<TZBDictionaryModule> RemoveResourceModule(const TZBDictionaryModule* module);
+
     // The devotional commands have what they need: the index and the "SME" commentary.
     bool DevotionsAvailable() const;
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev libxcb-xtest0-dev
   fonts-dejavu-core fonts-sil-ezra fonts-sil-gentiumplus xvfb xauth
   libsword-utils
   sword-text-kjv sword-text-web

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "library/bookmarks.h"
 #include "library/module_library.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
@@ -152,20 +153,23 @@ void TFrameBibleView::CreateActions() {
     connect(a.ToggleParaMode, &QAction::triggered, this, &TFrameBibleView::ToggleParaMode);
     connect(a.ToggleColumnMode, &QAction::triggered, this, &TFrameBibleView::ToggleColumnMode);
 
-    a.CopySelection = AddAction("ActionCopySelection", "Copy Selected Text", "Copy selected text to clipboard");
+    // The main window owns Ctrl+C and Ctrl+Shift+C and sends them to the focused pane:
+    // a key bound twice in one window does nothing, so the menu only shows them.
+    a.CopySelection =
+        AddAction("ActionCopySelection", "Copy Selected Text\tCtrl+C", "Copy selected text to clipboard");
     connect(a.CopySelection, &QAction::triggered, textView_, &TFrameTextView::CopySelection);
-    a.AppendSelection =
-        AddAction("ActionAppendSelection", "Append Selected Text", "Append selected text to clipboard", "Ctrl+Shift+C");
+    a.AppendSelection = AddAction("ActionAppendSelection", "Append Selected Text\tCtrl+Shift+C",
+                                  "Append selected text to clipboard");
     connect(a.AppendSelection, &QAction::triggered, textView_, &TFrameTextView::AppendSelection);
-    // Ctrl+C is the viewer's own copy, which follows "ForcePlainTextCopy" too.
-    a.CopySelection->setShortcut(QKeySequence(QKeySequence::Copy));
-    a.CopySelection->setShortcutContext(Qt::WidgetShortcut);
     a.CopyAllVerses =
         AddAction("ActionCopyAllVerses", "Copy All Verses", "Copy all verses from Bible view to the clipboard", "F8");
     connect(a.CopyAllVerses, &QAction::triggered, this, &TFrameBibleView::CopyAllVerses);
-    // Bible searches show their verses in the verse lists, which this program does not have yet.
     a.SearchSelected =
         AddAction("ActionSearchSelected", "Search Bible for Selected Text", "Search Bible for selected text");
+    connect(a.SearchSelected, &QAction::triggered, this, [this] {
+        const std::string selected = Utf8ToAnsi(textView_->SelectedText().toStdString(), false);
+        if (host_ && CurrentBible() && !selected.empty()) host_->SearchBible(selected, CurrentBible());
+    });
     a.NextChapter = AddAction("ActionNextChapter", "Next Chapter", "Next Chapter", "Ctrl+PgDown");
     connect(a.NextChapter, &QAction::triggered, this, &TFrameBibleView::NextChapter);
     a.PrevChapter = AddAction("ActionPrevChapter", "Previous Chapter", "Previous Chapter", "Ctrl+PgUp");
@@ -598,13 +602,12 @@ void TFrameBibleView::UpdateActions() {
     const bool selection = textView_->HasSelection();
     a.CopySelection->setEnabled(selection);
     a.AppendSelection->setEnabled(selection);
-    // Its results would go to a verse list, which does not exist yet.
-    a.SearchSelected->setEnabled(false);
+    a.SearchSelected->setEnabled(selection && bible && host_);
     a.ShowAuthorDetail->setEnabled(bible != nullptr);
     a.ShowAuthorDetail->setText(bible ? MenuText(bible->Abbreviation()) + QStringLiteral(" module information...")
                                       : QStringLiteral("Module Information..."));
     for (int slot = 0; slot < kBookmarkCount; ++slot)
-        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(slot)));
+        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(Settings(), slot)));
 }
 
 std::string TFrameBibleView::Reference(int verse) const {

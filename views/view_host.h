@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/search_keys.h"
 #include "engine/verse_types.h"
 
 namespace kvx {
@@ -40,6 +41,12 @@ public:
     // The Bible of that index of the library shown in the Bibles panel.
     virtual void ShowBible(int index) = 0;
     virtual void ShowModuleInformation(const TZBBibleModule& bible) = 0;
+    // A book's or commentary's information in the host's information window; false
+    // when the host has none, and the pane then says it in a message.
+    virtual bool ShowResourceInformation(const TZBDictionaryModule& module) {
+        (void)module;
+        return false;
+    }
 
     // Commentary `index` of the library's commentaries (-1: the one shown) at the
     // entry (verse number minus 1), its text focused.
@@ -61,8 +68,10 @@ public:
 
     // The Bible the Bible view shows; null while it shows none.
     virtual TZBBibleModule* CurrentBible() = 0;
-    // A verse list titled title (Windows-1252) of the verses, in that Bible.
-    virtual void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) = 0;
+    // A verse list titled title (Windows-1252) of the verses, in that Bible, the
+    // query's words marked.
+    virtual void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                               const TZBSearchKeysData& query = {}) = 0;
     // The Bible searched for the text (Windows-1252), what it finds shown as a verse list.
     virtual void SearchBible(const std::string& text, const TZBBibleModule* bible) = 0;
     // A link to a book entry, a commentary verse or a picture ("zbbook:", "zbcmt:",

@@ -3,10 +3,12 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <filesystem>
 
 #include "library/settings_windows.h"
 #include "app/startup_forms.h"
 #include "platform/user_folders.h"
+#include "tests/library/view_library.h"
 
 namespace kvx::test {
 
@@ -60,6 +62,16 @@ void WriteSettings(const TInstallation& install, const std::function<void(TSetti
 void SkipWelcome(const TInstallation& install) {
     ForceFolders(install.SettingsFolder());
     UpdateSettingsFile(install.SettingsFile(), [](TProfileFile& file) { WriteShowWelcome(file, false); });
+}
+
+void InstallViewLibrary(const TInstallation& install) {
+    namespace fs = std::filesystem;
+    for (const auto& file : fs::directory_iterator(ViewLibraryFolder())) {
+        const std::string name = file.path().filename().string();
+        const bool data = name == "pmap.dat" || name == "stgdat.zb4";
+        fs::create_symlink(file.path(), install.ProgramFolder() + (data ? "" : "Modules/") + name);
+    }
+    SkipWelcome(install);
 }
 
 }  // namespace kvx::test

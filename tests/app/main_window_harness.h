@@ -53,5 +53,8 @@ private:
 void WriteSettings(const TInstallation& install, const std::function<void(TSettings&)>& change);
 // Writes "_Welcome" so that no welcome window comes up.
 void SkipWelcome(const TInstallation& install);
+// Fills the installation with the view tests' library (tests/library/view_library.h),
+// linked in, with no welcome window.
+void InstallViewLibrary(const TInstallation& install);
 
 }  // namespace kvx::test

@@ -49,6 +49,8 @@ TEST(MainWindowSearch, F2SearchesAndAMissShowsTheMessageAndTheDialogAgain) {
     ASSERT_NE(f2, nullptr);
     EXPECT_EQ(f2->shortcut(), QKeySequence(QStringLiteral("F2")));
     EXPECT_EQ(f2->text(), "Search &Bible...");
+    run.Main().UpdateActions();
+    ASSERT_TRUE(f2->isEnabled());
     f2->trigger();
     // The miss: the message, then the dialog again with the text kept; then the search.
     ASSERT_EQ(textsSeen.size(), 2u);
@@ -78,9 +80,11 @@ TEST(MainWindowSearch, AResultLinkReachesTheBibleViewWithItsHitsMarked) {
     SearchStoreEntry(*store, 0);
     TFrameSearchResultsTree* tree = main.OpenResultsPanel("Library Search: beginning", std::move(store));
     ASSERT_NE(tree, nullptr);
-    // The fixed panel took it.
-    EXPECT_EQ(main.ResultsPanel()->widget(), tree);
-    EXPECT_EQ(main.ResultsPanel()->windowTitle(), "Library Search: beginning");
+    // A panel of its own beside the verse list's.
+    auto* first = qobject_cast<QDockWidget*>(tree->parentWidget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, main.ResultsPanel());
+    EXPECT_EQ(first->windowTitle(), "Library Search: beginning");
     main.BibleView()->GoToVerse(31102);
     tree->FollowLink("loadentry:1");
     EXPECT_EQ(main.BibleView()->CurrentVerse(), 1);
@@ -89,7 +93,7 @@ TEST(MainWindowSearch, AResultLinkReachesTheBibleViewWithItsHitsMarked) {
     main.BibleView()->GoToVerse(100);
     EXPECT_EQ(main.BibleView()->TextView()->SearchKeyCount(), 0);
 
-    // A second store gets a panel of its own, tabbed with the first.
+    // A second store gets another panel.
     auto second = std::make_unique<TSearchResultStore>("God");
     second->Add(*main.Library().KJVBible());
     second->Boolean = true;
@@ -118,7 +122,7 @@ TEST(MainWindowSearch, QuickSearchOfTheShownBookAndTheVerseGuidePanel) {
     ASSERT_NE(easton, nullptr);
     main.QuickSearchResource(easton, "");
     ASSERT_TRUE(run.Messages.Messages().empty());
-    EXPECT_EQ(main.ResultsPanel()->windowTitle(), "Easton Search: brother");
+    EXPECT_EQ(main.SearchPanels().LastResults->windowTitle(), "Easton Search: brother");
     // Nothing found: the message, no panel.
     run.Messages.DialogAnswer = [](QDialog& d) {
         auto* dialog = qobject_cast<TDlgSearchResource*>(&d);
@@ -131,7 +135,7 @@ TEST(MainWindowSearch, QuickSearchOfTheShownBookAndTheVerseGuidePanel) {
     EXPECT_EQ(run.Messages.Messages()[0].Text,
               "No matching entries found in Easton for your search phrase.\nTry the Full Library Search function to "
               "widen your search.");
-    EXPECT_EQ(main.ResultsPanel()->windowTitle(), "Easton Search: brother");
+    EXPECT_EQ(main.SearchPanels().LastResults->windowTitle(), "Easton Search: brother");
 
     ASSERT_TRUE(main.VerseGuideAvailable());
     main.ShowVerseGuide(1, 1);

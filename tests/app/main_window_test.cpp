@@ -500,13 +500,14 @@ TEST(MainWindow, LibraryMenusShowAndMarkTheModules) {
     TProgramRun run(install);
     ASSERT_TRUE(run.Main().StartupSucceeded());
     TMain& main = run.Main();
-    // With the readings and "SME" every devotional command is on.
+    // The readings and "SME" are there; the devotion commands are shown and wait,
+    // disabled, for the navigation commands, and the Proverb works.
     ASSERT_TRUE(main.Library().DevotionsAvailable());
-    QAction* morning = main.DevotionalMenu()->addAction(QStringLiteral("This Morning's Devotion"));
-    morning->setEnabled(false);
     main.RebuildLibraryMenus();
+    main.UpdateActions();
     for (QAction* action : main.DevotionalMenu()->actions())
-        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        if (!action->isSeparator())
+            EXPECT_EQ(action->isEnabled(), action->text() == "Today's Proverb") << action->text().toStdString();
     LibraryItems(main.BibleMenu())[3]->trigger();
     EXPECT_EQ(main.BibleView()->CurrentIndex(), 3);
     emit main.BibleMenu()->aboutToShow();
@@ -541,13 +542,13 @@ TEST(MainWindow, WithoutBooksTheirCommandsAreOffAndTheirPanelHidden) {
     EXPECT_FALSE(run.Main().BookPanel()->isVisible());
     EXPECT_FALSE(run.Main().CommentaryPanel()->isVisible());
     EXPECT_FALSE(run.Main().Library().DevotionsAvailable());  // no "SME"
-    // A command that needs the readings stands in for those still to be built.
-    QAction* morning = run.Main().DevotionalMenu()->addAction(QStringLiteral("This Morning's Devotion"));
+    // Only the Proverb needs neither the readings nor "SME".
     run.Main().RebuildLibraryMenus();
-    ASSERT_EQ(run.Main().DevotionalMenu()->actions().size(), 2);
+    run.Main().UpdateActions();
+    ASSERT_EQ(run.Main().DevotionalMenu()->actions().size(), 5);
     for (QAction* action : run.Main().DevotionalMenu()->actions())
-        EXPECT_EQ(action->isEnabled(), action->text() == "Today's Proverb") << action->text().toStdString();
-    EXPECT_FALSE(morning->isEnabled());
+        if (!action->isSeparator())
+            EXPECT_EQ(action->isEnabled(), action->text() == "Today's Proverb") << action->text().toStdString();
     run.Main().ApplyNamedLayout(LayoutBibleLeftResultsRight);
     EXPECT_FALSE(run.Main().BookPanel()->isVisible());
     run.Close();

@@ -72,3 +72,23 @@ TEST(KvxRefs, CommandsNeedABible) {
 
 }  // namespace
 }  // namespace kvx
+
+namespace kvx {
+namespace {
+
+TEST(KvxGoTo, PrintsTheTargetRangeAndBoxOrTheMessage) {
+    test::KvxResult r = test::RunKvx({"goto", "--bible", BiblePath(), "2", "Ti", "3:16"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "text: 2Ti 3:16\ngo: 29870\t2Ti 3:16\nrange: 2Ti 3:16\nbox: 2 Ti 3:16\n");
+    r = test::RunKvx({"goto", "--bible", BiblePath(), "--at", "Ps 23:1", "4"});
+    EXPECT_EQ(r.out, "text: 4\ngo: 14240\tPs 23:4\nrange: Ps 23:4\nbox: 4\n");
+    r = test::RunKvx({"goto", "--bible", BiblePath(), "Ge 1:20-3:5"});
+    EXPECT_EQ(r.out, "text: Ge 1:20-3:5\ngo: 20\tGe 1:20\nrange: Ge 1:20-2:19\nbox: Ge 1:20-2:19\n");
+    r = test::RunKvx({"goto", "--bible", BiblePath(), ":5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("Sorry, \":5\" is not a recognized verse or passage reference.", 0), 0u) << r.err;
+    EXPECT_EQ(test::RunKvx({"goto", "--bible", BiblePath()}).status, 2);
+}
+
+}  // namespace
+}  // namespace kvx

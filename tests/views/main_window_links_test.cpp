@@ -14,6 +14,7 @@
 #include "views/comment_view.h"
 #include "views/dict_view.h"
 #include "views/find_window.h"
+#include "views/info_window.h"
 #include "views/pane_text_commands.h"
 #include "views/resource_view.h"
 
@@ -24,16 +25,7 @@ namespace fs = std::filesystem;
 using test::kGenesis;
 using test::Verse;
 
-// An installation holding the view tests' library.
-void Install(const test::TInstallation& install) {
-    const std::string from = test::ViewLibraryFolder();
-    for (const auto& file : fs::directory_iterator(from)) {
-        const std::string name = file.path().filename().string();
-        const bool data = name == "pmap.dat" || name == "stgdat.zb4";
-        fs::create_symlink(file.path(), install.ProgramFolder() + (data ? "" : "Modules/") + name);
-    }
-    test::SkipWelcome(install);
-}
+void Install(const test::TInstallation& install) { test::InstallViewLibrary(install); }
 
 std::string Module(const TFrameDictView& view) {
     return view.CurrentBook() ? view.CurrentBook()->Abbreviation() : std::string();
@@ -175,10 +167,11 @@ TEST(MainWindowLinks, EveryLinkOfTheChapterReachesItsPanel) {
     EXPECT_EQ(Module(books), "WebKZ");
     EXPECT_EQ(books.CurrentEntry(), 0);
 
+    // Module information comes in the information window.
     main.ShowModuleInformation(*bible.CurrentBible());
-    ASSERT_FALSE(run.Messages.Messages().empty());
-    EXPECT_EQ(run.Messages.Messages().back().Caption, "[KJVSL] King James Version with Strong's Links");
-    EXPECT_EQ(run.Messages.Messages().back().Text, "A test module.");
+    ASSERT_FALSE(run.Messages.Dialogs().empty());
+    EXPECT_EQ(run.Messages.Dialogs().back(), "FormInfoWindow");
+    EXPECT_EQ(main.InfoWindow()->windowTitle().toStdString(), "[KJVSL] King James Version with Strong's Links");
     run.Close();
 }
 
