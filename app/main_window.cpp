@@ -1,5 +1,6 @@
 // The main window's start-up sequence, first idle moment and orderly close.
 #include "app/main_window.h"
+#include "app/main_window_search.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -82,6 +83,7 @@ TMain::TMain(const TProgramContext& context, QWidget* parent) : QMainWindow(pare
     CreatePanels();
     CreateMenus();
     BindActions();
+    BindSearchActions();
     CreateToolbars();
     startupSucceeded_ = RunStartupSequence();
     if (!startupSucceeded_) {
@@ -160,6 +162,7 @@ bool TMain::RunStartupSequence() {
         // Unreadable: the defaults stand, and the exit will not write over it unread.
     }
     LoadSettings(Settings(), profile);
+    ReadSearchHistory(profile);
     showWelcome_ = ReadShowWelcome(profile);
     // The toolbars' stored places win over those of the restored layout.
     ApplyToolbarPlaces(ReadControlBar(profile, DesignedToolbarPlaces()).value_or(DesignedToolbarPlaces()));
@@ -405,6 +408,7 @@ void TMain::SaveSettingsFile() {
             for (const auto& [section, placement] : placements_) WriteWindowPlacement(file, section, placement);
             if (state.ExitWithoutLayoutSave) EraseControlBar(file);
             else WriteControlBar(file, ToolbarPlaces());
+            WriteSearchHistory(file);
             StoreSettings(Settings(), file);
         });
     } catch (const std::exception& e) {

@@ -46,6 +46,10 @@ class TFormInfoWindow;
 class TFormTOC;
 class TGlobalHotKey;
 class TPaneTextCommands;
+class TFrameSearchResultsTree;
+class TSearchResultStore;
+class TProfileFile;
+struct TSearchPanels;
 
 // What the program's entry hands the main window: where things are and the services
 // it talks to the user and the desktop through.
@@ -174,10 +178,27 @@ public:
     void ResourceWordDoubleClicked(const std::string& word) override;
     TZBBibleModule* CurrentBible() override;
     void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
-                       const TZBSearchKeysData& query) override;
+                       const TZBSearchKeysData& query = {}) override;
     void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
     void FollowResourceLink(const std::string& link) override;
     TDesktop* Desktop() override { return context_.Desktop; }
+
+    // The search commands and their panels (app/main_window_search.cpp).
+    // Search Bible: the dialog, the search, and the dialog again after a message.
+    void SearchBibleWithDialog();
+    // The quick search of a book or commentary (null: the shown one), its dialog first.
+    void QuickSearchResource(TZBDictionaryModule* resource, const std::string& word);
+    void EditReferenceSets();
+    // A results panel showing the store: a new panel tabbed with the fixed "Search
+    // Results" panel ("ReuseResultTrees" reuses the last one).
+    TFrameSearchResultsTree* OpenResultsPanel(const std::string& caption, std::unique_ptr<TSearchResultStore> store);
+    bool VerseGuideAvailable() override;
+    void ShowVerseGuide(int first, int last) override;
+    // The command line's searches: every module for all the words (UTF-8), and the
+    // Verse Guide of a typed reference; a message says when nothing came of them.
+    void SearchEveryModule(const std::string& query);
+    void ShowVerseGuide(const std::string& reference);
+    TSearchPanels& SearchPanels() { return *search_; }
 
     // A later start asked for this window: restore it from the task bar and bring it
     // to the front.
@@ -216,6 +237,9 @@ private:
     void CreatePanels();
     void CreateMenus();
     void CreateActions();
+    void BindSearchActions();
+    void ReadSearchHistory(const TProfileFile& profile);
+    void WriteSearchHistory(TProfileFile& file);
     void BindActions();
     // Copying, exporting, printing and displaying verses.
     void BindVerseActions();
@@ -338,6 +362,7 @@ private:
     bool showWelcome_ = false;  // as the settings file said at start
     QPointer<TFormCheckUpdateReminder> updateReminder_;
 
+    std::unique_ptr<TSearchPanels> search_;
     bool startupSucceeded_ = false;
     bool idleQueued_ = false;
     bool firstIdleDone_ = false;

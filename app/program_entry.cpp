@@ -31,11 +31,13 @@ namespace kvx {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: karvelindorax [--program-folder DIR] [--screenshot FILE.png]\n"
+    "Usage: karvelindorax [--program-folder DIR] [--screenshot FILE.png] [--search QUERY] [--verse-guide REF]\n"
     "  --program-folder DIR   the folder that holds Modules/, pmap.dat and stgdat.zb4\n"
     "                         (default: $KARVELINDORAX_HOME, else the program's own folder)\n"
     "  --screenshot FILE.png  start, save a picture of the main window, and close\n"
-    "  --list-actions FILE    start, write every command with its keys and state, and close\n";
+    "  --list-actions FILE    start, write every command with its keys and state, and close\n"
+    "  --search QUERY         search every module for all the words, results in their panel\n"
+    "  --verse-guide REF      show the Verse Guide of the reference\n";
 
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -155,6 +157,8 @@ int RunProgram(int argc, char** argv) {
     QObject::connect(&termination, &TTerminationSignals::TerminationRequested, &main, &QWidget::close);
     // A request that came while the window was being made is not lost.
     if (termination.Requested()) QTimer::singleShot(0, &main, &QWidget::close);
+    if (!options.Search.empty()) main.SearchEveryModule(options.Search);
+    if (!options.VerseGuide.empty()) main.ShowVerseGuide(options.VerseGuide);
     TScreenshotRun* run = screenshot ? new TScreenshotRun(main, options.Screenshot) : nullptr;
 
     int listStatus = 0;

@@ -21,6 +21,10 @@ struct TProgramOptions {
     // --edit ABBREV KEY: the editor opened at start on that user module's entry.
     std::string EditModule;
     std::string EditKey;
+    // Shown before the picture: a search of every module (all words), and the Verse
+    // Guide of a reference.
+    std::string Search;
+    std::string VerseGuide;
     bool Help = false;
 };
 

@@ -12,7 +12,7 @@ namespace {
 // The program's options and one parse of them.
 class TCommandLine {
 public:
-    TCommandLine() { parser_.addOptions({programFolder_, screenshot_, listActions_, help_}); }
+    TCommandLine() { parser_.addOptions({programFolder_, screenshot_, listActions_, search_, verseGuide_, help_}); }
 
     // False when an argument is an unknown option, lacks its value or is no option at all.
     bool Parse(const std::vector<std::string>& arguments) {
@@ -23,7 +23,8 @@ public:
     // An option given an empty value ("--screenshot=") has none.
     bool HasEmptyValue() const {
         return parser_.values(programFolder_).contains(QString()) || parser_.values(screenshot_).contains(QString()) ||
-               parser_.values(listActions_).contains(QString());
+               parser_.values(listActions_).contains(QString()) || parser_.values(search_).contains(QString()) ||
+               parser_.values(verseGuide_).contains(QString());
     }
     std::string ErrorText() const { return parser_.errorText().toStdString(); }
 
@@ -31,12 +32,15 @@ public:
     std::string ProgramFolder() const { return parser_.value(programFolder_).toStdString(); }
     std::string Screenshot() const { return parser_.value(screenshot_).toStdString(); }
     std::string ListActions() const { return parser_.value(listActions_).toStdString(); }
+    std::string Search() const { return parser_.value(search_).toStdString(); }
+    std::string VerseGuide() const { return parser_.value(verseGuide_).toStdString(); }
     bool Help() const { return parser_.isSet(help_); }
 
     // The options that take the argument after them as their value when written
     // without "=".
     static bool TakesNextArgument(const std::string& argument) {
-        return argument == "--program-folder" || argument == "--screenshot" || argument == "--list-actions";
+        return argument == "--program-folder" || argument == "--screenshot" || argument == "--list-actions" ||
+               argument == "--search" || argument == "--verse-guide";
     }
 
 private:
@@ -44,6 +48,8 @@ private:
     const QCommandLineOption programFolder_{QStringLiteral("program-folder"), QString(), QStringLiteral("DIR")};
     const QCommandLineOption screenshot_{QStringLiteral("screenshot"), QString(), QStringLiteral("FILE.png")};
     const QCommandLineOption listActions_{QStringLiteral("list-actions"), QString(), QStringLiteral("FILE")};
+    const QCommandLineOption search_{QStringLiteral("search"), QString(), QStringLiteral("QUERY")};
+    const QCommandLineOption verseGuide_{QStringLiteral("verse-guide"), QString(), QStringLiteral("REF")};
     const QCommandLineOption help_{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
 };
 
@@ -92,6 +98,8 @@ TProgramOptions ParseProgramOptions(const std::vector<std::string>& given) {
     options.ProgramFolder = line.ProgramFolder();
     options.Screenshot = line.Screenshot();
     options.ListActions = line.ListActions();
+    options.Search = line.Search();
+    options.VerseGuide = line.VerseGuide();
     options.Help = line.Help();
     return options;
 }

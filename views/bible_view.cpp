@@ -413,7 +413,8 @@ void TFrameBibleView::GoToVerse(int verse) {
     if (comboBoxChapter_->currentIndex() != chapter - 1) comboBoxChapter_->setCurrentIndex(chapter - 1);
 
     currentVerse_ = verse;
-    if (book == oldBook && chapter == oldChapter) {
+    // Words to mark need the page built again, even within the chapter shown.
+    if (book == oldBook && chapter == oldChapter && highlightQuery_.Nodes.empty()) {
         textView_->ScrollToVerse(verse);
     } else {
         chapterVerses_.clear();
@@ -421,7 +422,7 @@ void TFrameBibleView::GoToVerse(int verse) {
         const int last = bible->VerseNumber(book, chapter, kLastVerseOfAnyChapter);
         for (int v = first; v <= last; ++v) chapterVerses_.push_back(static_cast<uint16_t>(v));
         textView_->SetBible(bible);
-        textView_->ShowVerses(chapterVerses_, false, {});
+        textView_->ShowVerses(chapterVerses_, false, highlightQuery_);
         if (number != 1) textView_->ScrollToVerse(verse);
     }
     UpdateActions();

@@ -118,6 +118,10 @@ public:
     // verse leaves the chapter at its top). A verse outside the Bible goes to its
     // nearest end.
     void GoToVerse(int verse);
+    // Words to mark in the chapter the next GoToVerse shows (a search result's keys);
+    // the caller sets them, goes to the verse and clears them again.
+    void SetHighlightQuery(const TZBSearchKeysData& keys) { highlightQuery_ = keys; }
+    void ClearHighlightQuery() { highlightQuery_ = {}; }
     int CurrentVerse() const { return currentVerse_; }
     const TVerseList& ChapterVerses() const { return chapterVerses_; }
     // The display switches or chapter links changed: the chapter is built again at
@@ -185,6 +189,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TZBSearchKeysData highlightQuery_;
     // A verse number no chapter reaches: a Bible answers it with the chapter's last verse.
     static constexpr int kLastVerseOfAnyChapter = 255;
 

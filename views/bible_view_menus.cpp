@@ -173,7 +173,10 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     menu->addSeparator();
 
     items.TopicVerse = item(menu, "PUTopicVerse", QStringLiteral("Verse Guide for %1").arg(AnsiText(r)));
-    items.TopicVerse->setVisible(false);
+    items.TopicVerse->setVisible(host_ && host_->VerseGuideAvailable());
+    connect(items.TopicVerse, &QAction::triggered, this, [this, verse] {
+        if (host_) host_->ShowVerseGuide(verse, verse);
+    });
     items.GoComment = item(menu, "PUGoComment", QStringLiteral("Go to %1 in Active Commentary").arg(AnsiText(r)));
     items.GoComment->setVisible(!commentaries_.empty());
     connect(items.GoComment, &QAction::triggered, this, [this, verse] {

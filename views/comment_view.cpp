@@ -213,11 +213,13 @@ void TFrameCommentView::AddGuideItem(QMenu* menu) {
     const QString reference = currentVerseIndex_ >= 0 && KJV()
                                   ? AnsiText(KJV()->VerseReference(currentVerseIndex_ + 1))
                                   : QString();
-    // The Verse Guide is a window of its own that comes later.
-    AddItem(menu, "ActionTopicGuideCmt",
-            reference.isEmpty() ? QStringLiteral("Open Verse Guide for verse")
-                                : QStringLiteral("Verse Guide for %1").arg(reference),
-            false);
+    QAction* guide = AddItem(menu, "ActionTopicGuideCmt",
+                             reference.isEmpty() ? QStringLiteral("Open Verse Guide for verse")
+                                                 : QStringLiteral("Verse Guide for %1").arg(reference),
+                             host_ && host_->VerseGuideAvailable() && currentVerseIndex_ >= 0);
+    connect(guide, &QAction::triggered, this, [this] {
+        if (host_ && currentVerseIndex_ >= 0) host_->ShowVerseGuide(currentVerseIndex_ + 1, currentVerseIndex_ + 1);
+    });
 }
 
 bool TFrameCommentView::CanBookmark() const { return SelectedEntry() >= 0 && CurrentCommentary(); }

@@ -77,6 +77,10 @@ public:
     // A link to a book entry, a commentary verse or a picture ("zbbook:", "zbcmt:",
     // "zbimage:"), Windows-1252.
     virtual void FollowResourceLink(const std::string& link) = 0;
+    // The Verse Guide over verses first..last, in its panel. Hosts without one say so
+    // through VerseGuideAvailable, and the panes leave the command disabled.
+    virtual bool VerseGuideAvailable() { return false; }
+    virtual void ShowVerseGuide(int /*first*/, int /*last*/) {}
     // The desktop's handlers of web addresses and files; null when there are none.
     virtual TDesktop* Desktop() = 0;
 };

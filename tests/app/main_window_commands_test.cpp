@@ -186,17 +186,23 @@ TEST(MainWindowCommands, ListActionsWritesEveryCommandAfterTheFirstIdlePassAndCl
     }
     // Visible and disabled until the windows they open exist.
     for (const char* name :
-         {"ActionSearchBible", "ActionSearchDictionary", "ActionSearchCommentary", "ActionBigSearch", "ActionTopicGuide",
+         {"ActionBigSearch", "ActionTopicGuide",
           "ActionESI", "ActionPrefs", "ActionTabsConfigure", "ActionMaxBible", "ActionMaxBooks", "ActionMaxCommentary",
           "ActionLayoutCustom", "ActionGoBookmark1", "ActionSetBookmark0", "ActionClearBookmark5", "ActionSetTitles",
           "ActionMornDevotion", "ActionEveDevotion", "ActionPickDevotion",
-          "ActionImport3x", "ActionImport4x", "ActionDefineSets", "ActionImageViewer", "ActionConfigureFormat",
+          "ActionImport3x", "ActionImport4x", "ActionImageViewer", "ActionConfigureFormat",
           "ActionCopyCommentRange", "ActionCopyBookRange", "ActionPrintCommentary", "ActionPrintDict",
           "ActionExportVerseListVerses", "ActionCopyVerseListVerses", "ActionCopyVerseListReferences",
           "ActionPrintVerseListVerses"}) {
         const auto row = rows.find(name);
         ASSERT_NE(row, rows.end()) << name;
         EXPECT_EQ(row->second[3], "disabled") << name;
+    }
+    // The search dialog and the reference-set editor exist.
+    for (const char* name : {"ActionSearchBible", "ActionDefineSets"}) {
+        const auto row = rows.find(name);
+        ASSERT_NE(row, rows.end()) << name;
+        EXPECT_EQ(row->second[3], "enabled") << name;
     }
     // The close was the orderly one: the settings were written.
     EXPECT_TRUE(FileExists(install.SettingsFile()));
