@@ -3,9 +3,8 @@
 
 #include <zlib.h>
 
+#include <fstream>
 #include <stdexcept>
-
-#include "tests/support/fixtures.h"
 
 namespace kvx::test {
 namespace {
@@ -19,6 +18,12 @@ void PutI32(std::string& bytes, size_t at, int32_t value) {
 void PutShortString(std::string& bytes, size_t at, const std::string& text) {
     bytes[at] = static_cast<char>(text.size());
     bytes.replace(at + 1, text.size(), text);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::string Deflate(const std::string& text) {
