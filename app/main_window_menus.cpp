@@ -1,6 +1,7 @@
 // The main window's menus: the fixed commands that exist so far and the library
 // items that RebuildLibraryMenus fills from the module library.
 #include "app/main_window.h"
+#include "app/main_window_import.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,7 @@ QAction* AddAction(QMenu* menu, const char* caption, const QKeySequence& shortcu
 void TMain::CreateMenus() {
     statusBar();
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    new TLegacyCommands(*this, file, context_.Help);  // the imports and the English-Strong's indexer
     actionExitNoLayoutSave_ = AddAction(file, "Exit without saving layout", QKeySequence(QStringLiteral("Ctrl+Alt+F4")));
     connect(actionExitNoLayoutSave_, &QAction::triggered, this, [this] {
         StartupState().ExitWithoutLayoutSave = true;

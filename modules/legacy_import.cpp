@@ -456,6 +456,18 @@ TLegacyImportResult Import4xModule(const std::string& fileName, const TLegacyImp
     return BuildAndPlace(std::move(result), std::move(source), options, progress);
 }
 
+std::string ImportStartFolder(bool noteSet, const std::string& home, const std::string& documents) {
+    const fs::path programs = fs::path(home) / ".wine" / "drive_c" / "Program Files";
+    const std::vector<fs::path> candidates =
+        noteSet ? std::vector<fs::path>{programs / "Karvelindorax95", programs / "Karvelindorax97",
+                                        programs / "Karvelindorax"}
+                : std::vector<fs::path>{programs / "Karvelindorax 4" / "User"};
+    std::error_code ec;
+    for (const auto& folder : candidates)
+        if (!home.empty() && fs::is_directory(folder, ec)) return folder.string();
+    return documents;
+}
+
 std::string UnreadEntriesMessage(const TLegacyImportResult& result) {
     if (result.Unread.empty()) return {};
     std::string message = Format("%zu %s could not be read and %s left out:\n", result.Unread.size(),

@@ -97,6 +97,12 @@ TLegacyImportResult Import3xNoteSet(const std::string& indexFileName, const TLeg
 // The import of a version 4 user module (".zbc" commentary, ".zbk" book).
 TLegacyImportResult Import4xModule(const std::string& fileName, const TLegacyImportOptions& options);
 
+// Where the open dialog starts: the first of the old program's folders that exists
+// in a Wine installation under home ("~/.wine/drive_c/Program Files/Karvelindorax95",
+// "...97", "Karvelindorax" for note sets; ".../Karvelindorax 4/User" for user
+// modules), else documents.
+std::string ImportStartFolder(bool noteSet, const std::string& home, const std::string& documents);
+
 // The second message after a success that left entries out.
 std::string UnreadEntriesMessage(const TLegacyImportResult& result);
 

@@ -395,6 +395,18 @@ TEST(LegacyImport, NamesAreCheckedAndNothingIsOverwritten) {
     EXPECT_EQ(Import3xNoteSet(index, cancel).Status, TLegacyImportResult::TStatus::Cancelled);
 }
 
+TEST(LegacyImport, StartFolders) {
+    TempDir home;
+    EXPECT_EQ(ImportStartFolder(true, home.Path(), "/docs"), "/docs");
+    EXPECT_EQ(ImportStartFolder(false, home.Path(), "/docs"), "/docs");
+    const std::string programs = home.Path() + "/.wine/drive_c/Program Files/";
+    fs::create_directories(programs + "Karvelindorax");
+    fs::create_directories(programs + "Karvelindorax97");
+    fs::create_directories(programs + "Karvelindorax 4/User");
+    EXPECT_EQ(ImportStartFolder(true, home.Path(), "/docs"), programs + "Karvelindorax97");
+    EXPECT_EQ(ImportStartFolder(false, home.Path(), "/docs"), programs + "Karvelindorax 4/User");
+}
+
 TEST(LegacyImport, StopAtAnyPointLeavesNothing) {
     TempDir src;
     std::map<int, std::string> notes;

@@ -1,0 +1,168 @@
+// The import commands' windows.
+#include "views/legacy_import_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ansi_text.h"
+#include "views/view_display.h"
+
+namespace kvx {
+namespace {
+
+constexpr int kTitleMaxTyped = 59;
+constexpr int kAbbreviationMaxTyped = 9;
+
+std::string FieldText(const QLineEdit* edit) {
+    return std::string(TrimBlanks(Utf8ToAnsi(edit->text().toUtf8().toStdString(), false)));
+}
+
+}  // namespace
+
+TFormImportProgress::TFormImportProgress(bool withStop, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("FormImportProgress"));
+    setWindowTitle(QStringLiteral("Build Progress"));
+    pass_ = new QLabel(this);
+    pass_->setObjectName(QStringLiteral("LabelPass"));
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("LabelProg"));
+    auto* wait = new QLabel(QStringLiteral("Please Wait..."), this);
+    QFont bold = wait->font();
+    bold.setBold(true);
+    wait->setFont(bold);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PBar"));
+    bar_->setAccessibleName(QStringLiteral("Build progress"));
+    bar_->setMinimum(1);
+    bar_->setValue(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pass_);
+    layout->addWidget(detail_);
+    layout->addWidget(wait);
+    layout->addWidget(bar_);
+    if (withStop) {
+        stopButton_ = new QPushButton(QStringLiteral("Stop"), this);
+        stopButton_->setObjectName(QStringLiteral("ButtonStop"));
+        connect(stopButton_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+        layout->addWidget(stopButton_, 0, Qt::AlignRight);
+    }
+    setMinimumWidth(360);
+}
+
+void TFormImportProgress::Begin() {
+    stopRequested_ = false;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    Pump();
+}
+
+void TFormImportProgress::Pump() {
+    // Repaint and take the Stop button's click; other windows are blocked by modality.
+    QApplication::processEvents();
+}
+
+void TFormImportProgress::SetPassText(const std::string& text) {
+    pass_->setText(AnsiText(text));
+    Pump();
+}
+
+void TFormImportProgress::SetDetailText(const std::string& text) {
+    detail_->setText(AnsiText(text));
+    Pump();
+}
+
+void TFormImportProgress::SetRange(int min, int max) {
+    bar_->setRange(min, max > min ? max : min + 1);
+    Pump();
+}
+
+void TFormImportProgress::SetPosition(int pos) {
+    if (pos == bar_->value()) return;
+    bar_->setValue(pos);
+    Pump();
+}
+
+void TFormImportProgress::SetPositionText(int pos, const std::string& text) {
+    detail_->setText(AnsiText(text));
+    if (pos != bar_->value()) bar_->setValue(pos);
+    Pump();
+}
+
+TFormWarnInfo::TFormWarnInfo(const QString& caption, const QString& html, std::function<void()> help,
+                             QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("FormWarnInfo"));
+    setWindowTitle(caption);
+    auto* text = new QLabel(html, this);
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setMinimumWidth(420);
+    doNotShow_ = new QCheckBox(QStringLiteral("Do not show this message again."), this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [help] {
+        if (help) help();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(doNotShow_);
+    layout->addWidget(buttons);
+}
+
+bool TFormWarnInfo::DoNotShowAgain() const { return doNotShow_->isChecked(); }
+
+TImportNameDialog::TImportNameDialog(const QString& caption, const std::string& label, const std::string& title,
+                                     const std::string& abbreviation, TCheck check, std::function<void()> help,
+                                     std::function<void(const std::string&)> showError, QWidget* parent)
+    : QDialog(parent), check_(std::move(check)), showError_(std::move(showError)) {
+    setObjectName(QStringLiteral("ImportNameDlg"));
+    setWindowTitle(caption);
+    auto* old = new QLabel(AnsiText(label), this);
+    old->setObjectName(QStringLiteral("LabelOldName"));
+    title_ = new QLineEdit(AnsiText(title), this);
+    title_->setObjectName(QStringLiteral("EditNewName"));
+    title_->setMaxLength(kTitleMaxTyped);
+    title_->setAccessibleName(QStringLiteral("Title"));
+    abbreviation_ = new QLineEdit(AnsiText(abbreviation), this);
+    abbreviation_->setObjectName(QStringLiteral("EditNewAbbreviation"));
+    abbreviation_->setMaxLength(kAbbreviationMaxTyped);
+    abbreviation_->setAccessibleName(QStringLiteral("Abbreviation"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Title:"), title_);
+    form->addRow(QStringLiteral("&Abbreviation:"), abbreviation_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [help] {
+        if (help) help();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(old);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+std::string TImportNameDialog::Title() const { return FieldText(title_); }
+std::string TImportNameDialog::Abbreviation() const { return FieldText(abbreviation_); }
+
+void TImportNameDialog::accept() {
+    title_->setText(AnsiText(Title()));
+    abbreviation_->setText(AnsiText(Abbreviation()));
+    const std::string message = check_ ? check_(Title(), Abbreviation()) : std::string();
+    if (!message.empty()) {
+        if (showError_) showError_(message);
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace kvx
