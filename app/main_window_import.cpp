@@ -17,6 +17,7 @@
 #include "platform/qt/app_folders.h"
 #include "platform/qt/desktop_services.h"
 #include "platform/qt/message_service.h"
+#include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
 #include "views/english_strongs_window.h"
@@ -65,6 +66,7 @@ TLegacyCommands::TLegacyCommands(TMain& main, QMenu* menu, THelp* help)
     menu->insertAction(esi_, import4x_);
     menu->insertSeparator(esi_);
 
+    main.BibleView()->SetEnglishStrongsCommand([this](const std::string& word) { OpenIndexerForWord(word); });
     indexer_ = new TFormEnglishStrongs(main.Library(), Settings(), &main, [this](int topic) { Help(topic); }, &main);
     if (!main.SettingsFile().empty()) {
         const TProfileFile file = TProfileFile::Load(main.SettingsFile());

@@ -8,6 +8,7 @@
 #include "engine/verse_types.h"
 #include "platform/ansi_text.h"
 #include "render/export_procs.h"
+#include "render/resource_page.h"
 
 namespace kvx {
 namespace {
@@ -20,17 +21,6 @@ std::string AsciiUpper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-std::string HtmlEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
-    }
-    return out;
 }
 
 // The italic (supplied) words and the small-print brackets go before the scan.

@@ -24,6 +24,18 @@ std::string FieldText(const QLineEdit* edit) {
     return std::string(TrimBlanks(Utf8ToAnsi(edit->text().toUtf8().toStdString(), false)));
 }
 
+// OK, Cancel and Help under a dialog.
+QDialogButtonBox* OkCancelHelp(QDialog& dialog, const std::function<void()>& help) {
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, [help] {
+        if (help) help();
+    });
+    return buttons;
+}
+
 }  // namespace
 
 TFormImportProgress::TFormImportProgress(bool withStop, QWidget* parent)
@@ -106,12 +118,7 @@ TFormWarnInfo::TFormWarnInfo(const QString& caption, const QString& html, std::f
     text->setWordWrap(true);
     text->setMinimumWidth(420);
     doNotShow_ = new QCheckBox(QStringLiteral("Do not show this message again."), this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [help] {
-        if (help) help();
-    });
+    QDialogButtonBox* buttons = OkCancelHelp(*this, help);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(doNotShow_);
@@ -139,12 +146,7 @@ TImportNameDialog::TImportNameDialog(const QString& caption, const std::string& 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Title:"), title_);
     form->addRow(QStringLiteral("&Abbreviation:"), abbreviation_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [help] {
-        if (help) help();
-    });
+    QDialogButtonBox* buttons = OkCancelHelp(*this, help);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(old);
     layout->addLayout(form);

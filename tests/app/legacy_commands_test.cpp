@@ -17,6 +17,7 @@
 #include "app/main_window_import.h"
 #include "tests/app/main_window_harness.h"
 #include "tests/support/legacy_fixtures.h"
+#include "views/bible_view.h"
 #include "views/english_strongs_window.h"
 #include "views/legacy_import_windows.h"
 #include "views/resource_view.h"
@@ -217,6 +218,22 @@ TEST_F(LegacyCommands, IndexerWindow) {
     EXPECT_EQ(close->shortcut(), QKeySequence(Qt::Key_Escape));
     close->trigger();
     EXPECT_FALSE(esi->isVisible());
+}
+
+TEST_F(LegacyCommands, TheBibleViewsWordMenuOpensTheIndexer) {
+    TFrameBibleView* bible = run_->Main().BibleView();
+    bible->PrepareContextMenu("", 1, "", "Beginning");
+    QAction* item = bible->ContextMenuItems().EngStrIndexer;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    TFormEnglishStrongs* esi = commands_->Indexer();
+    EXPECT_TRUE(esi->isVisible());
+    EXPECT_EQ(esi->WordBox()->currentText(), "beginning");
+    EXPECT_EQ(esi->LastIndexedWord(), "beginning");
+    EXPECT_EQ(esi->History().front(), "beginning");
+    EXPECT_TRUE(esi->View()->Source().contains("IN THE BEGINNING"));
 }
 
 }  // namespace
