@@ -68,26 +68,36 @@ TLegacyCommands::TLegacyCommands(TMain& main, QMenu* menu, THelp* help)
 
     main.BibleView()->SetEnglishStrongsCommand([this](const std::string& word) { OpenIndexerForWord(word); });
     indexer_ = new TFormEnglishStrongs(main.Library(), Settings(), &main, [this](int topic) { Help(topic); }, &main);
-    if (!main.SettingsFile().empty()) {
-        const TProfileFile file = TProfileFile::Load(main.SettingsFile());
-        indexer_->SetHistory(ReadHistoryList(file, kHistoryEnglishStrongs));
-        if (auto placement = ReadWindowPlacement(file, kIndexerPlacement)) {
-            indexer_->setGeometry(placement->Left, placement->Top, placement->Right - placement->Left,
-                                  placement->Bottom - placement->Top);
-        }
+}
+
+void TLegacyCommands::PrepareIndexer() {
+    indexerUsed_ = true;
+    // The settings file is known once the main window has started, which is after its
+    // menus are made: the history and placement are read at the window's first use.
+    if (!settingsFile_.empty() || main_.SettingsFile().empty()) return;
+    settingsFile_ = main_.SettingsFile();
+    const TProfileFile file = TProfileFile::Load(settingsFile_);
+    indexer_->SetHistory(ReadHistoryList(file, kHistoryEnglishStrongs));
+    if (auto placement = ReadWindowPlacement(file, kIndexerPlacement)) {
+        indexer_->setGeometry(placement->Left, placement->Top, placement->Right - placement->Left,
+                              placement->Bottom - placement->Top);
+        placed_ = true;
     }
 }
 
 TLegacyCommands::~TLegacyCommands() {
     // The history and the placement go into the settings file at the end of the run
     // that used the window, beside what the settings store wrote there.
-    if (!indexerUsed_ || main_.SettingsFile().empty()) return;
+    // The main window is being torn down (this object is its child): only what this
+    // object holds is used here.
+    if (!indexerUsed_ || settingsFile_.empty() || !indexer_) return;
     try {
-        TProfileFile file = TProfileFile::Load(main_.SettingsFile());
-        WriteHistoryList(file, kHistoryEnglishStrongs, indexer_->History());
+        TProfileFile file = TProfileFile::Load(settingsFile_);
+        // "Clear history lists at exit" has emptied the lists already.
+        if (!Settings().ClearMRUs) WriteHistoryList(file, kHistoryEnglishStrongs, indexer_->History());
         const QRect r = indexer_->geometry();
         WriteWindowPlacement(file, kIndexerPlacement, {r.left(), r.top(), r.right() + 1, r.bottom() + 1, false});
-        file.Save(main_.SettingsFile());
+        file.Save(settingsFile_);
     } catch (const Exception&) {
         // A settings file that cannot be written loses the history, nothing else.
     }
@@ -102,11 +112,13 @@ void TLegacyCommands::Help(int topic) {
 }
 
 void TLegacyCommands::ShowIndexer() {
-    indexerUsed_ = true;
+    PrepareIndexer();
     if (!indexer_->isVisible()) {
         // Centred on the main window the first time.
-        if (indexer_->pos().isNull())
+        if (!placed_) {
             indexer_->move(main_.geometry().center() - QPoint(indexer_->width() / 2, indexer_->height() / 2));
+            placed_ = true;
+        }
         indexer_->show();
     }
     indexer_->raise();
@@ -115,7 +127,7 @@ void TLegacyCommands::ShowIndexer() {
 }
 
 void TLegacyCommands::OpenIndexerForWord(const std::string& word) {
-    indexerUsed_ = true;
+    ShowIndexer();
     indexer_->OpenForWord(word);
 }
 

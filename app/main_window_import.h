@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -10,9 +11,10 @@
 class QAction;
 class QMenu;
 
+#include "views/english_strongs_window.h"
+
 namespace kvx {
 
-class TFormEnglishStrongs;
 class THelp;
 class TMain;
 
@@ -45,14 +47,17 @@ private:
     void RunImport(bool noteSet);
     void ReloadUserModules(bool commentary);
     void Help(int topic);
+    void PrepareIndexer();
 
     TMain& main_;
     THelp* help_;
     QAction* import3x_;
     QAction* import4x_;
     QAction* esi_;
-    TFormEnglishStrongs* indexer_;
+    std::string settingsFile_;
+    QPointer<TFormEnglishStrongs> indexer_;
     bool indexerUsed_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace kvx

@@ -15,6 +15,8 @@
 #include <filesystem>
 
 #include "app/main_window_import.h"
+#include "library/settings_windows.h"
+#include "platform/profile_file.h"
 #include "tests/app/main_window_harness.h"
 #include "tests/support/legacy_fixtures.h"
 #include "views/bible_view.h"
@@ -234,6 +236,23 @@ TEST_F(LegacyCommands, TheBibleViewsWordMenuOpensTheIndexer) {
     EXPECT_EQ(esi->LastIndexedWord(), "beginning");
     EXPECT_EQ(esi->History().front(), "beginning");
     EXPECT_TRUE(esi->View()->Source().contains("IN THE BEGINNING"));
+}
+
+TEST_F(LegacyCommands, TheIndexersHistoryAndPlacementOutliveTheRun) {
+    commands_->OpenIndexerForWord("Wept");
+    commands_->OpenIndexerForWord("Beginning");
+    run_->Close();
+    run_.reset();
+    const TProfileFile file = TProfileFile::Load(install_.SettingsFile());
+    EXPECT_EQ(ReadHistoryList(file, kHistoryEnglishStrongs), (std::vector<std::string>{"beginning", "wept"}));
+    EXPECT_TRUE(ReadWindowPlacement(file, "FormESI").has_value()) << file.Text();
+    // The next run's box offers them.
+    run_ = std::make_unique<TProgramRun>(install_);
+    ASSERT_TRUE(run_->ShowAndWaitForIdle());
+    commands_ = TLegacyCommands::Of(run_->Main());
+    commands_->IndexerAction()->trigger();
+    EXPECT_EQ(commands_->Indexer()->History(), (std::vector<std::string>{"beginning", "wept"}));
+    EXPECT_EQ(commands_->Indexer()->WordBox()->count(), 2);
 }
 
 }  // namespace
