@@ -31,6 +31,7 @@
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/verse_list_view.h"
 
 namespace kvx {
 
@@ -172,6 +173,7 @@ bool TMain::RunStartupSequence() {
     SetSplashStatus("Initializing");
     library_.ApplyModuleFlags(Settings().HiddenTabs, Settings().ExcludeFromLinking);
     bibleView_->SetLibrary(library_);
+    verseList_->SetLibrary(library_);
     RestoreLastPositions();
     if (Settings().StartupFavTabs) ShowSelectedTabs();
     else ShowAllTabs();

@@ -25,6 +25,7 @@ class TMessageService;
 class TFrameBibleView;
 class TFrameCommentView;
 class TFrameDictView;
+class TFrameVerseListView;
 class TSplashWindow;
 class TFormQuickStart;
 class TFormCheckUpdateReminder;
@@ -78,6 +79,7 @@ public:
     QDockWidget* ResultsPanel() const { return resultsPanel_; }
     TFrameBibleView* BibleView() const { return bibleView_; }
     TFrameDictView* BookView() const { return bookView_; }
+    TFrameVerseListView* VerseListView() const { return verseList_; }
     TFrameCommentView* CommentaryView() const { return commentaryView_; }
 
     QMenu* BibleMenu() const { return bibleMenu_; }
@@ -114,7 +116,8 @@ public:
     void BibleWordDoubleClicked(const std::string& word) override;
     void ResourceWordDoubleClicked(const std::string& word) override;
     TZBBibleModule* CurrentBible() override;
-    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) override;
+    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                       const TZBSearchKeysData& query) override;
     void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
     void FollowResourceLink(const std::string& link) override;
     TDesktop* Desktop() override { return context_.Desktop; }
@@ -179,6 +182,7 @@ private:
     TFrameBibleView* bibleView_ = nullptr;
     TFrameDictView* bookView_ = nullptr;
     TFrameCommentView* commentaryView_ = nullptr;
+    TFrameVerseListView* verseList_ = nullptr;  // in the results panel
 
     QMenu* bibleMenu_ = nullptr;
     QMenu* bookMenu_ = nullptr;

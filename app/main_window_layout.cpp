@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <filesystem>
 
+#include "library/layout_file.h"
 #include "library/settings.h"
 #include "library/startup_files.h"
 #include "platform/exception.h"
@@ -12,6 +13,7 @@
 #include "views/bible_view.h"
 #include "library/startup_state.h"
 #include "views/comment_view.h"
+#include "views/verse_list_view.h"
 #include "views/dict_view.h"
 
 namespace kvx {
@@ -48,7 +50,9 @@ void TMain::CreatePanels() {
     connect(commentaryView_, &TFrameEntryPane::PanelWanted, this, [this] {
         if (!StartupState().StartingUp) BringForward(commentaryPanel_);
     });
-    resultsPanel_ = NewPanel(kResultsPanelName, new QWidget, this);
+    verseList_ = new TFrameVerseListView;
+    verseList_->SetHost(this);
+    resultsPanel_ = NewPanel(kResultsPanelName, verseList_, this);
     // The designed arrangement, until a saved or named one replaces it.
     addDockWidget(Qt::LeftDockWidgetArea, biblePanel_);
     splitDockWidget(biblePanel_, bookPanel_, Qt::Horizontal);
@@ -115,12 +119,15 @@ void TMain::ApplyNamedLayout(int layout) {
 
 void TMain::SaveLayout(const std::string& fileName) const {
     const QByteArray state = saveState(kLayoutVersion);
-    WriteFileAtomically(fileName, std::string_view(state.constData(), static_cast<size_t>(state.size())));
+    TLayoutFile layout;
+    layout.State.assign(state.constData(), static_cast<size_t>(state.size()));
+    WriteFileAtomically(fileName, FormatLayoutFile(layout));
 }
 
 void TMain::RestoreLayout(const std::string& fileName) {
-    const std::string bytes = ReadWholeFile(fileName);
-    if (!restoreState(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), kLayoutVersion))
+    // A damaged file is refused whole before anything moves.
+    const TLayoutFile layout = ParseLayoutFile(ReadWholeFile(fileName));
+    if (!restoreState(QByteArray(layout.State.data(), static_cast<qsizetype>(layout.State.size())), kLayoutVersion))
         throw Exception(Format("The layout in %s cannot be restored.", fileName.c_str()));
 }
 

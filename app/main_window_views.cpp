@@ -13,11 +13,13 @@
 #include "library/startup_state.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
+#include "engine/search_commands.h"
 #include "platform/qt/message_service.h"
 #include "render/export_procs.h"
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/verse_list_view.h"
 #include "views/view_display.h"
 
 namespace kvx {
@@ -171,16 +173,42 @@ void TMain::ResourceWordDoubleClicked(const std::string& text) {
 
 TZBBibleModule* TMain::CurrentBible() { return bibleView_ ? bibleView_->CurrentBible() : nullptr; }
 
-void TMain::ShowVerseList(const std::string& title, TZBBibleModule* /*bible*/, const TVerseList& verses) {
-    // There are no verse-list panels yet: say what would have been listed.
-    ShowStatus(Format("%s: %zu verses. Verse lists are not available yet.", AnsiToUtf8(title).c_str(),
-                      verses.size()));
+void TMain::ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                          const TZBSearchKeysData& query) {
+    if (!bible) bible = CurrentBible();
+    if (!bible) return;
+    verseList_->SetListVerses(*bible, verses, title, query);
+    resultsPanel_->setWindowTitle(AnsiText(title));
+    BringForward(resultsPanel_);
+    ShowStatus(AnsiToUtf8(title) + ": " + VerseCountText(verses));
 }
 
 void TMain::SearchBible(const std::string& text, const TZBBibleModule* bible) {
-    // The Bible search and its result lists are not built yet.
-    const std::string in = bible ? " in " + AnsiToUtf8(bible->Abbreviation()) : std::string();
-    ShowStatus("Searching for " + AnsiToUtf8(text) + in + " is not available yet.");
+    if (!bible) bible = CurrentBible();
+    // Searching moves the module's index cursor: take the library's own copy of it.
+    TZBBibleModule* found = nullptr;
+    for (const auto& module : library_.BibleModules())
+        if (module.get() == bible) found = module.get();
+    if (!found) return;
+    TZBBibleModule& searched = *found;
+    TSearchBibleRequest request;
+    request.Text = text;
+    TSearchBibleOutcome outcome;
+    try {
+        outcome = SearchBibleCommand(searched, request);
+    } catch (const std::exception& e) {
+        Messages().Show(TMessageKind::Error, "", AnsiToUtf8(e.what()));
+        return;
+    }
+    if (!outcome.Found) {
+        Messages().Show(TMessageKind::Information, "", AnsiToUtf8(outcome.Message));
+        return;
+    }
+    verseList_->SetListVerses(searched, outcome.Results.Verses, outcome.Results.Caption, outcome.Results.Keys,
+                              outcome.ShowFootnotes);
+    resultsPanel_->setWindowTitle(AnsiText(outcome.Results.Caption));
+    BringForward(resultsPanel_);
+    ShowStatus(AnsiToUtf8(outcome.Results.Caption) + ": " + VerseCountText(outcome.Results.Verses));
 }
 
 void TMain::FollowResourceLink(const std::string& link) {

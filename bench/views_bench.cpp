@@ -4,7 +4,10 @@
 // 30 ms each. The view is offscreen and the whole page is laid out by the paint.
 // Reading resources: the page of the largest Nave topic and of the longest Matthew
 // Henry comment built (target under 2 ms) and shown and painted in the resource view
-// (under 30 ms), and a verse preview of 26 verses (under 1 ms).
+// (under 30 ms), and a verse preview of 26 verses (under 1 ms). The panes: another
+// commentary's tab chosen, keeping the verse (under 10 ms); the Hebrew lexicon's tab
+// chosen in the book pane, its drop-down filled and entry shown (under 10 ms); the
+// neighbour links of a verse far from any comment (under 0.5 ms).
 //
 // The library is found through $KVX_LIBRARY (the library folder) or next to this
 // program (<build>/bin, made by "kvx build-library").
@@ -21,9 +24,13 @@
 #include "library/settings.h"
 #include "platform/qt/message_service.h"
 #include "render/resource_page.h"
+#include "library/resource_panes.h"
 #include "views/bible_view.h"
 #include "views/english_strongs_window.h"
 #include "views/text_view.h"
+#include "views/comment_view.h"
+#include "views/dict_view.h"
+#include "views/module_tab_bar.h"
 #include "views/resource_view.h"
 #include "render/passage_page.h"
 #include "tests/support/fixtures.h"
@@ -67,7 +74,7 @@ public:
     void BibleWordDoubleClicked(const std::string&) override {}
     void ResourceWordDoubleClicked(const std::string&) override {}
     TZBBibleModule* CurrentBible() override { return nullptr; }
-    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&) override {}
+    void ShowVerseList(const std::string&, TZBBibleModule*, const TVerseList&, const TZBSearchKeysData&) override {}
     void SearchBible(const std::string&, const TZBBibleModule*) override {}
     void FollowResourceLink(const std::string&) override {}
     TDesktop* Desktop() override { return nullptr; }
@@ -277,6 +284,97 @@ void BM_IndexerGoPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IndexerGoPainted)->Unit(benchmark::kMillisecond);
+
+int CommentaryIndex(const std::string& abbreviation) {
+    const auto& all = Library()->CommentaryModules();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->Abbreviation() == abbreviation) return static_cast<int>(i);
+    return -1;
+}
+
+int BookIndex(const std::string& abbreviation) {
+    const auto& all = Library()->BookModules();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->Abbreviation() == abbreviation) return static_cast<int>(i);
+    return -1;
+}
+
+// The user's click on another commentary's tab while John 3:16 is shown: the comment
+// of the same verse built, shown and painted, the tabs coloured.
+void BM_CommentaryTabChange(benchmark::State& state) {
+    if (Skip(state)) return;
+    const int mhcc = CommentaryIndex("MHCC"), scofield = CommentaryIndex("Scofield");
+    if (mhcc < 0 || scofield < 0) {
+        state.SkipWithError("MHCC or Scofield is not in the library");
+        return;
+    }
+    InitSettingsDefaults(Settings(), nullptr);
+    TQuietHost host;
+    TFrameCommentView view;
+    view.SetHost(&host);
+    view.SetLibrary(*Library());
+    view.SetCommentaries(Library()->CommentaryModules());
+    view.resize(700, 700);
+    view.show();
+    QApplication::processEvents();
+    const int verse = Library()->KJVBible()->VerseNumber(43, 3, 16);
+    view.ShowComment(mhcc, verse - 1);
+    int tab = scofield;
+    for (auto _ : state) {
+        view.Tabs()->setCurrentIndex(tab);
+        view.Text()->viewport()->repaint();
+        tab = tab == mhcc ? scofield : mhcc;
+    }
+    if (view.CurrentVerseIndex() != verse - 1) state.SkipWithError("the verse was not kept");
+}
+BENCHMARK(BM_CommentaryTabChange)->Unit(benchmark::kMillisecond);
+
+// From Nave's AARON to the Hebrew lexicon's tab: its 8,674 titles in the drop-down and
+// its first entry shown and painted. Only the change to the lexicon is timed.
+void BM_StrHebTabChange(benchmark::State& state) {
+    if (Skip(state)) return;
+    const int nave = BookIndex("Nave"), hebrew = BookIndex("StrHeb");
+    if (nave < 0 || hebrew < 0) {
+        state.SkipWithError("Nave or StrHeb is not in the library");
+        return;
+    }
+    InitSettingsDefaults(Settings(), nullptr);
+    TQuietHost host;
+    TFrameDictView view;
+    view.SetHost(&host);
+    view.SetLibrary(*Library());
+    view.SetBooks(Library()->BookModules());
+    view.resize(700, 700);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.Tabs()->setCurrentIndex(nave);
+        state.ResumeTiming();
+        view.Tabs()->setCurrentIndex(hebrew);
+        view.Text()->viewport()->repaint();
+    }
+    state.counters["titles"] = static_cast<double>(Library()->BookModules()[static_cast<size_t>(hebrew)]->EntryCount());
+}
+BENCHMARK(BM_StrHebTabChange)->Unit(benchmark::kMillisecond);
+
+// The title box of the Psalms-only Treasury of David at Revelation 22:21: the neighbour
+// links search back over the whole New Testament, and the citations its verse index.
+void BM_NeighbourLinks(benchmark::State& state) {
+    if (Skip(state)) return;
+    const int david = CommentaryIndex("TDavid");
+    if (david < 0) {
+        state.SkipWithError("TDavid is not in the library");
+        return;
+    }
+    const TZBCommentaryModule& commentary = *Library()->CommentaryModules()[static_cast<size_t>(david)];
+    const TZBBibleModule& kjv = *Library()->KJVBible();
+    const int verse = kjv.VerseNumber(66, 22, 21);
+    size_t length = 0;
+    for (auto _ : state) length = CommentPaneHeading(commentary, kjv, verse - 1).Subtitle.size();
+    state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_NeighbourLinks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kvx

@@ -2,7 +2,7 @@
 // page is built from the input's title, subtitle and entry text with its highlight
 // verse and search words, with and without one link per verse link, and every link
 // line gets its pop-up text, with and without the lexicons, a current Bible and the
-// KJV preview. The input layout is fuzz::ResourcePageInput's.
+// KJV preview, and is read as a link to another entry. The input layout is fuzz::ResourcePageInput's.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "modules/resource_module_writer.h"
+#include "library/resource_links.h"
 #include "render/resource_page.h"
 
 namespace kvx {
@@ -100,6 +101,9 @@ void Run(const uint8_t* data, size_t size) {
         size_t characters = 0;
         for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
         if (characters > kMaxPopupLength + 9) __builtin_trap();
+        // The same line followed as a link to another entry: its anchor is never longer than the cut.
+        const std::optional<TResourceLink> link = ParseResourceLink(lines[i]);
+        if (link && link->Anchor.size() > kMaxLinkAnchor) __builtin_trap();
     }
 }
 

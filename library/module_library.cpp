@@ -73,6 +73,8 @@ void TModuleLibrary::LoadDevotionIndex(const std::string& fileName) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A file saved by a Unicode editor starts with a byte-order mark, not a reading.
+        if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (!line.empty()) lines.push_back(std::move(line));
     }
     devotionIndex_.Assign(lines);

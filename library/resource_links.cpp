@@ -173,29 +173,45 @@ const TZBDictionaryModule* Chosen(const std::string& name, const TZBDictionaryMo
 
 }  // namespace
 
+std::optional<TResourceLink> ParseResourceLink(std::string_view link) {
+    const size_t colon = link.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    TResourceLink parsed;
+    parsed.Scheme = AnsiLowerCase(link.substr(0, colon));
+    const std::string rest = ReplaceAll(ReplaceAll(AnsiLowerCase(link.substr(colon + 1)), "%20", " "), "%27", "'");
+    const size_t bar = rest.find('|');
+    if (bar != std::string::npos && bar >= 1 && bar + 1 == rest.size()) {
+        parsed.BadlyFormed = true;
+        return parsed;
+    }
+    if (parsed.Scheme == "zbimage") {
+        parsed.Item = rest;
+        return parsed;
+    }
+    if (bar != std::string::npos && bar >= 1) {
+        parsed.Module = rest.substr(0, bar);
+        parsed.Item = rest.substr(bar + 1);
+    } else {
+        parsed.Item = bar == 0 ? rest.substr(1) : rest;
+    }
+    parsed.Anchor = SplitAnchor(parsed.Item);
+    return parsed;
+}
+
 TResourceLinkTarget ResolveResourceLink(std::string_view link, const TModuleLibrary& library,
                                         const TZBDictionaryModule* shownBook,
                                         const TZBDictionaryModule* shownCommentary) {
-    const size_t colon = link.find(':');
-    if (colon == std::string_view::npos) return {};
-    const std::string scheme = AnsiLowerCase(link.substr(0, colon));
-    std::string rest = AnsiLowerCase(link.substr(colon + 1));
-    rest = ReplaceAll(ReplaceAll(rest, "%20", " "), "%27", "'");
-
-    std::string module, item;
-    const size_t bar = rest.find('|');
-    if (bar != std::string::npos && bar >= 1) {
-        if (bar + 1 == rest.size()) return Message("Error: badly formed link: " + std::string(link));
-        module = rest.substr(0, bar);
-        item = rest.substr(bar + 1);
-    } else {
-        item = bar == 0 ? rest.substr(1) : rest;
-    }
+    const std::optional<TResourceLink> parsed = ParseResourceLink(link);
+    if (!parsed) return {};
+    if (parsed->BadlyFormed) return Message("Error: badly formed link: " + std::string(link));
+    const std::string& scheme = parsed->Scheme;
+    const std::string& module = parsed->Module;
+    const std::string& item = parsed->Item;
 
     TResourceLinkTarget target;
     if (scheme == "zbimage") {
         target.Kind = TResourceLinkTargetKind::Image;
-        target.Image = rest;
+        target.Image = item;
         return target;
     }
     if (scheme == "zbbook") {
@@ -204,7 +220,7 @@ TResourceLinkTarget ResolveResourceLink(std::string_view link, const TModuleLibr
         const TZBDictionaryModule* book =
             Chosen(module, library.BooksByAbbreviation().Lookup(module), shownBook, books.front().get());
         if (!book) return Message("Error: \"" + module + "\" book not available.");
-        target.Anchor = SplitAnchor(item);
+        target.Anchor = parsed->Anchor;
         const auto& titles = book->EntryTitles();
         for (size_t i = 0; i < titles.size(); ++i)
             if (AnsiSameText(titles[i], item)) {
@@ -221,7 +237,7 @@ TResourceLinkTarget ResolveResourceLink(std::string_view link, const TModuleLibr
         const TZBDictionaryModule* commentary = Chosen(module, library.CommentariesByAbbreviation().Lookup(module),
                                                        shownCommentary, commentaries.front().get());
         if (!commentary) return Message("Error: \"" + module + "\" commentary not available.");
-        target.Anchor = SplitAnchor(item);
+        target.Anchor = parsed->Anchor;
         TVerseRangeList ranges;
         int32_t stop = 0;
         if (library.KJVBible()) ParseRefs(item, *library.KJVBible(), stop, ranges);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -98,7 +99,21 @@ inline constexpr const char* kImageNotFoundMessage = "Error: Image not found.";
 // An anchor of a link is cut to this many characters after its "#".
 inline constexpr size_t kMaxLinkAnchor = 99;
 
-// Where a link of the form SCHEME ":" [MODULE "|"] ITEM ["#" ANCHOR] leads. The link is
+// A link of the form SCHEME ":" [MODULE "|"] ITEM ["#" ANCHOR], read as written in the
+// page: scheme and rest lowered, "%20" and "%27" decoded (nothing else: a "%" or "|"
+// stays as the module wrote it). A book or commentary link's anchor is split off when
+// "#" is not the item's first character, cut to kMaxLinkAnchor characters.
+struct TResourceLink {
+    std::string Scheme;
+    std::string Module;  // empty: the book or commentary shown
+    std::string Item;    // for "zbimage" the whole rest
+    std::string Anchor;
+    bool BadlyFormed = false;  // a module name followed by "|" and nothing else
+};
+// None for a text without ":".
+std::optional<TResourceLink> ParseResourceLink(std::string_view link);
+
+// Where a link leads. The link is
 // lowered and "%20" and "%27" decoded first; without a module the book or commentary
 // shown is meant (either may be null: then the first of the library).
 TResourceLinkTarget ResolveResourceLink(std::string_view link, const TModuleLibrary& library,

@@ -24,6 +24,12 @@ constexpr BookAlias kBookAliases[] = {
     {"mk", "mr"},   {"dt", "de"},     {"jn", "joh"},    {"jdg", "jg"},   {"ca", "so"},
     {"1jn", "1jo"}, {"2jn", "2jo"},   {"3jn", "3jo"},   {"sos", "so"},   {"phlm", "phm"},
     {"1kgs", "1ki"}, {"2kgs", "2ki"}, {"mtt", "mt"},
+    // The short forms of the common style guides, which no book name begins with.
+    {"lk", "lu"},   {"jhn", "joh"},   {"mrk", "mr"},    {"ezk", "eze"},  {"rv", "re"},
+    {"gn", "ge"},   {"lv", "le"},     {"nm", "nu"},     {"jgs", "jg"},   {"1sm", "1sa"},
+    {"2sm", "2sa"}, {"jb", "job"},    {"prv", "pr"},    {"sg", "so"},    {"dn", "da"},
+    {"jl", "joe"},  {"hb", "hab"},    {"hg", "hag"},    {"1tm", "1ti"},  {"2tm", "2ti"},
+    {"1pt", "1pe"}, {"2pt", "2pe"},   {"pss", "ps"},    {"qoh", "ec"},   {"cant", "so"},
 };
 
 // A slot opened by a separator that a following book or chapter fills in.

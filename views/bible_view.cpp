@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "library/bookmarks.h"
 #include "library/module_library.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
@@ -163,9 +164,12 @@ void TFrameBibleView::CreateActions() {
     a.CopyAllVerses =
         AddAction("ActionCopyAllVerses", "Copy All Verses", "Copy all verses from Bible view to the clipboard", "F8");
     connect(a.CopyAllVerses, &QAction::triggered, this, &TFrameBibleView::CopyAllVerses);
-    // Bible searches show their verses in the verse lists, which this program does not have yet.
     a.SearchSelected =
         AddAction("ActionSearchSelected", "Search Bible for Selected Text", "Search Bible for selected text");
+    connect(a.SearchSelected, &QAction::triggered, this, [this] {
+        const std::string selected = Utf8ToAnsi(textView_->SelectedText().toStdString(), false);
+        if (host_ && CurrentBible() && !selected.empty()) host_->SearchBible(selected, CurrentBible());
+    });
     a.NextChapter = AddAction("ActionNextChapter", "Next Chapter", "Next Chapter", "Ctrl+PgDown");
     connect(a.NextChapter, &QAction::triggered, this, &TFrameBibleView::NextChapter);
     a.PrevChapter = AddAction("ActionPrevChapter", "Previous Chapter", "Previous Chapter", "Ctrl+PgUp");
@@ -597,13 +601,12 @@ void TFrameBibleView::UpdateActions() {
     const bool selection = textView_->HasSelection();
     a.CopySelection->setEnabled(selection);
     a.AppendSelection->setEnabled(selection);
-    // Its results would go to a verse list, which does not exist yet.
-    a.SearchSelected->setEnabled(false);
+    a.SearchSelected->setEnabled(selection && bible && host_);
     a.ShowAuthorDetail->setEnabled(bible != nullptr);
     a.ShowAuthorDetail->setText(bible ? MenuText(bible->Abbreviation()) + QStringLiteral(" module information...")
                                       : QStringLiteral("Module Information..."));
     for (int slot = 0; slot < kBookmarkCount; ++slot)
-        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(slot)));
+        a.SetBookmark[static_cast<size_t>(slot)]->setText(AnsiText(SetBookmarkCaption(Settings(), slot)));
 }
 
 std::string TFrameBibleView::Reference(int verse) const {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "library/bookmarks.h"
 #include "library/module_library.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
@@ -54,17 +55,14 @@ bool TFrameBibleView::IsDictionaryWord(const std::string& word, TZBDictionaryMod
 void TFrameBibleView::FillBookmarkMenu(QMenu* menu, int verse) {
     const TZBBibleModule* bible = CurrentBible();
     for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-        QAction* item = menu->addAction(AnsiText(SetBookmarkCaption(slot)));
+        QAction* item = menu->addAction(AnsiText(SetBookmarkCaption(Settings(), slot)));
         item->setObjectName(QStringLiteral("PUSetBookmark%1").arg(slot));
-        connect(item, &QAction::triggered, this, [bible, verse, slot] {
-            if (!bible) return;
-            int b = 0, c = 0, n = 0;
-            bible->DecodeVerse(verse, b, c, n);
-            TBookmark& mark = Settings().Bookmarks[static_cast<size_t>(slot)];
-            mark.ModuleType = kBookmarkPassage;
-            mark.ModuleName = bible->Abbreviation().substr(0, kBookmarkModuleNameLength);
-            mark.Entry = verse;
-            mark.EntryTitle = Format("%s %d:%d", bible->BookName(b).c_str(), c, n).substr(0, kBookmarkEntryTitleLength);
+        const TZBBibleModule* kjv = library_ ? library_->KJVBible() : nullptr;
+        item->setEnabled(bible && kjv && PassageBookmark(*bible, *kjv, verse).ModuleType != kBookmarkUnused);
+        connect(item, &QAction::triggered, this, [bible, kjv, verse, slot] {
+            if (!bible || !kjv) return;
+            const TBookmark mark = PassageBookmark(*bible, *kjv, verse);
+            if (mark.ModuleType != kBookmarkUnused) Settings().Bookmarks[static_cast<size_t>(slot)] = mark;
         });
     }
 }
@@ -138,10 +136,18 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     items.TopicText->setEnabled(!selectedText.empty());
     items.SearchStrongsH = item(menu, "PUSearchStrongsH", QStringLiteral("Search Bible for H%1").arg(number));
     items.SearchStrongsH->setVisible(hebrew);
-    items.SearchStrongsH->setEnabled(false);
     items.SearchStrongsG = item(menu, "PUSearchStrongsG", QStringLiteral("Search Bible for G%1").arg(number));
     items.SearchStrongsG->setVisible(greek);
-    items.SearchStrongsG->setEnabled(false);
+    // A Strong's number is searched in the Bible that carries the numbers, whichever one is shown.
+    const TZBBibleModule* strongsBible = library_ ? library_->StrongsLinkBible() : nullptr;
+    for (QAction* search : {items.SearchStrongsH, items.SearchStrongsG}) {
+        search->setEnabled(host_ && strongsBible && !number.isEmpty());
+        connect(search, &QAction::triggered, this,
+                [this, strongsBible, key = std::string(search == items.SearchStrongsH ? "H" : "G") +
+                                           number.toStdString()] {
+                    if (host_) host_->SearchBible(key, strongsBible);
+                });
+    }
     items.EngStrIndexer =
         item(menu, "PUEngStrIndexer", QStringLiteral("Open English-Strong's Indexer for \"%1\"").arg(AnsiText(word)));
     items.EngStrIndexer->setVisible(IsKJVWord(word));

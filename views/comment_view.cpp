@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "library/bookmarks.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
 #include "platform/exception.h"
@@ -214,16 +215,9 @@ bool TFrameCommentView::CanBookmark() const { return SelectedEntry() >= 0 && Cur
 
 void TFrameCommentView::SetBookmark(int slot) {
     const TZBCommentaryModule* commentary = CurrentCommentary();
-    if (!commentary || !KJV() || currentVerseIndex_ < 0 || slot < 0 || slot >= kBookmarkCount) return;
-    int book = 0, chapter = 0, verse = 0;
-    KJV()->DecodeVerse(currentVerseIndex_ + 1, book, chapter, verse);
-    TBookmark& mark = Settings().Bookmarks[static_cast<size_t>(slot)];
-    mark.ModuleType = kBookmarkCommentary;
-    mark.ModuleName = commentary->Abbreviation().substr(0, kBookmarkModuleNameLength);
-    mark.Entry = currentVerseIndex_;
-    mark.EntryTitle = Format("%s %d:%d", KJV()->BookAbbreviations()[static_cast<size_t>(book - 1)].c_str(), chapter,
-                             verse)
-                          .substr(0, kBookmarkEntryTitleLength);
+    if (!commentary || !KJV() || slot < 0 || slot >= kBookmarkCount) return;
+    const TBookmark mark = CommentaryBookmark(*commentary, *KJV(), currentVerseIndex_);
+    if (mark.ModuleType != kBookmarkUnused) Settings().Bookmarks[static_cast<size_t>(slot)] = mark;
 }
 
 void TFrameCommentView::AddEditItems(QMenu* menu) {

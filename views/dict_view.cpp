@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "library/bookmarks.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
 #include "views/view_display.h"
@@ -236,14 +237,9 @@ bool TFrameDictView::CanBookmark() const { return SelectedEntry() >= 0 && Curren
 
 void TFrameDictView::SetBookmark(int slot) {
     const TZBDictionaryModule* book = CurrentBook();
-    if (!book || currentEntry_ < 0 || static_cast<size_t>(currentEntry_) >= book->EntryTitles().size() || slot < 0 ||
-        slot >= kBookmarkCount)
-        return;
-    TBookmark& mark = Settings().Bookmarks[static_cast<size_t>(slot)];
-    mark.ModuleType = kBookmarkBook;
-    mark.ModuleName = book->Abbreviation().substr(0, kBookmarkModuleNameLength);
-    mark.Entry = -1;
-    mark.EntryTitle = book->EntryTitles()[static_cast<size_t>(currentEntry_)].substr(0, kBookmarkEntryTitleLength);
+    if (!book || slot < 0 || slot >= kBookmarkCount) return;
+    const TBookmark mark = BookBookmark(*book, currentEntry_);
+    if (mark.ModuleType != kBookmarkUnused) Settings().Bookmarks[static_cast<size_t>(slot)] = mark;
 }
 
 void TFrameDictView::AddEditItems(QMenu* menu) {

@@ -255,7 +255,7 @@ void TFormEnglishStrongs::ChooseTestaments(int choice) {
 }
 
 void TFormEnglishStrongs::LoadVerses() {
-    if (host_) host_->ShowVerseList("References", library_.KJVBible(), view_->GetReferencedVerses());
+    if (host_) host_->ShowVerseList("References", library_.KJVBible(), view_->GetReferencedVerses(), {});
 }
 
 void TFormEnglishStrongs::UpdateActions() {

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "library/bookmarks.h"
 #include "library/settings.h"
 #include "platform/ansi_text.h"
 #include "platform/qt/message_service.h"
@@ -280,7 +281,7 @@ QMenu* TFrameEntryPane::PrepareContextMenu(const std::string& link, const std::s
     menu->addMenu(bookmarks);
     bookmarks->setEnabled(CanBookmark());
     for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
-        connect(bookmarks->addAction(AnsiText(SetBookmarkCaption(slot))), &QAction::triggered, this,
+        connect(bookmarks->addAction(AnsiText(SetBookmarkCaption(Settings(), slot))), &QAction::triggered, this,
                 [this, slot] { SetBookmark(slot); });
     menu->addSeparator();
     connect(AddItem(menu, "ActionPrint", QStringLiteral("Print this window"), true), &QAction::triggered, &text,

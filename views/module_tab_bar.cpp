@@ -84,6 +84,16 @@ QColor TModuleTabBar::TabColor(int index) const {
     return ToQColor(color, palette());
 }
 
+QColor TModuleTabBar::TabTextColor(int index) const {
+    // A caption colour the user chose is drawn as chosen. The desktop's button text is
+    // made readable on the tab: a dark theme's light text on the yellow of a tab that
+    // comments the verse would hardly show.
+    if (!IsSystemColor(textColor_)) return ToQColor(textColor_, palette());
+    const QColor fill = TabColor(index);
+    const TColor background = fill.red() | fill.green() << 8 | fill.blue() << 16;
+    return ToQColor(ReadableColor(ResolveSystemColor(textColor_, palette()), background), palette());
+}
+
 QFont TModuleTabBar::TabFont(int index) const {
     QFont caption = font();
     caption.setBold(boldText_ || index == currentIndex());
@@ -159,8 +169,9 @@ void TModuleTabBar::paintEvent(QPaintEvent*) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
         if (!current) option.rect.translate(0, kInactiveDrop / 2);
-        option.palette.setColor(QPalette::WindowText, ToQColor(textColor_, palette()));
-        option.palette.setColor(QPalette::ButtonText, ToQColor(textColor_, palette()));
+        const QColor text = TabTextColor(i);
+        option.palette.setColor(QPalette::WindowText, text);
+        option.palette.setColor(QPalette::ButtonText, text);
         painter.setFont(TabFont(i));
         painter.drawControl(QStyle::CE_TabBarTabLabel, option);
     }

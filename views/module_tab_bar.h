@@ -48,6 +48,8 @@ public:
     // have what is shown).
     void SetTabsCorresponding(const std::vector<bool>& corresponding);
     bool TabCorresponding(int index) const;
+    // The caption colour of a tab as it is drawn.
+    QColor TabTextColor(int index) const;
     // What a tab is drawn with: its fill colour and its caption's font.
     QColor TabColor(int index) const;
     QFont TabFont(int index) const;

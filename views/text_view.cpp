@@ -67,24 +67,7 @@ bool IsCaretKey(const QKeyEvent& key) {
     }
 }
 
-// The number part of a bookmark caption: "&1" ... "&9", and "1&0" for slot 0.
-std::string BookmarkNumber(int slot) { return slot == 0 ? "1&0" : "&" + std::to_string(slot); }
-
 }  // namespace
-
-// The "Set Bookmark" caption of a slot, as every pane shows it.
-std::string SetBookmarkCaption(int slot) {
-    const TSettings& s = Settings();
-    const TBookmark& mark = s.Bookmarks[static_cast<size_t>(slot)];
-    const std::string& title = s.BookmarkTitles[static_cast<size_t>(slot)];
-    const std::string number = BookmarkNumber(slot);
-    const std::string titlePart = title.empty() ? std::string() : " (" + title + ")";
-    if (mark.ModuleType == kBookmarkUnused) return number + titlePart + ", not currently used";
-    if (mark.ModuleType == kBookmarkPassage)
-        return Format("%s%s: currently \"%s\"", number.c_str(), titlePart.c_str(), mark.EntryTitle.c_str());
-    return Format("%s%s: currently \"%s: %s\"", number.c_str(), titlePart.c_str(), mark.ModuleName.c_str(),
-                  mark.EntryTitle.c_str());
-}
 
 // --- THtmlView ---------------------------------------------------------------------
 

@@ -32,10 +32,6 @@ class THoverPopup;
 class TPaneTextCommands;
 class TViewHost;
 
-// The caption of a pane's "Set Bookmark" command for slot 0 to 9 (Windows-1252):
-// "&3 (title): currently \"John 3:16\"", or ", not currently used".
-std::string SetBookmarkCaption(int slot);
-
 // The HTML viewer of a text view: a browser that never follows a link itself and
 // reports the clicks, keys and menus the pane handles.
 class THtmlView : public THtmlBrowser {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/search_keys.h"
 #include "engine/verse_types.h"
 
 namespace kvx {
@@ -61,8 +62,10 @@ public:
 
     // The Bible the Bible view shows; null while it shows none.
     virtual TZBBibleModule* CurrentBible() = 0;
-    // A verse list titled title (Windows-1252) of the verses, in that Bible.
-    virtual void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) = 0;
+    // A verse list titled title (Windows-1252) of the verses, in that Bible, the
+    // query's words marked.
+    virtual void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                               const TZBSearchKeysData& query = {}) = 0;
     // The Bible searched for the text (Windows-1252), what it finds shown as a verse list.
     virtual void SearchBible(const std::string& text, const TZBBibleModule* bible) = 0;
     // A link to a book entry, a commentary verse or a picture ("zbbook:", "zbcmt:",

@@ -219,3 +219,44 @@ TEST(ResolveResourceLink, CommentaryLinksReadAReference) {
 
 }  // namespace
 }  // namespace kvx
+
+namespace kvx {
+namespace {
+
+// Every link one module makes to another entry in the default library: Nave's see-also
+// topics and Scofield's links to its own notes all open their entry.
+TEST(ResourceLinksOnTheDefaultLibrary, EverySeeAlsoAndSelfLinkOpensItsEntry) {
+    TModuleLibrary* library = test::DefaultLibrary();
+    if (!library) GTEST_SKIP() << "no default library; build it with kvx build-library";
+    struct Case {
+        const char* module;
+        const char* scheme;
+        size_t atLeast;
+    };
+    for (const Case c : {Case{"Nave", "zbbook:", 1000}, Case{"Scofield", "zbcmt:", 100}}) {
+        const TZBDictionaryModule* module = library->BooksByAbbreviation().Lookup(c.module);
+        if (!module) module = library->CommentariesByAbbreviation().Lookup(c.module);
+        ASSERT_NE(module, nullptr) << c.module;
+        size_t links = 0;
+        std::vector<std::string> failures;
+        for (int entry = 0; entry < module->EntryCount(); ++entry) {
+            const std::string text = module->GetEntryText(entry);
+            for (size_t at = text.find(c.scheme); at != std::string::npos; at = text.find(c.scheme, at + 1)) {
+                const size_t end = text.find('"', at);
+                if (end == std::string::npos) break;
+                const std::string link = text.substr(at, end - at);
+                ++links;
+                const TResourceLinkTarget target = ResolveResourceLink(link, *library, nullptr, nullptr);
+                if (target.Kind != TResourceLinkTargetKind::BookEntry &&
+                    target.Kind != TResourceLinkTargetKind::CommentaryEntry)
+                    failures.push_back(link + ": " + target.Message);
+            }
+        }
+        EXPECT_GE(links, c.atLeast) << c.module;
+        EXPECT_TRUE(failures.empty()) << c.module << ": " << failures.size() << " of " << links << ", first "
+                                      << failures.front();
+    }
+}
+
+}  // namespace
+}  // namespace kvx

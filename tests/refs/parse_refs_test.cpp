@@ -109,7 +109,13 @@ TEST(ParseRefs, EveryAliasNamesItsBook) {
     const TZBBibleModule& bible = test::StandardBible();
     const char* aliases[][2] = {{"mk", "Mr"},   {"dt", "De"},   {"jn", "Joh"},    {"jdg", "Jg"},    {"ca", "So"},
                                 {"1jn", "1Jo"}, {"2jn", "2Jo"}, {"3jn", "3Jo"},   {"sos", "So"},    {"phlm", "Phm"},
-                                {"1kgs", "1Ki"}, {"2kgs", "2Ki"}, {"mtt", "Mt"}};
+                                {"1kgs", "1Ki"}, {"2kgs", "2Ki"}, {"mtt", "Mt"},
+                                // the style guides' short forms
+                                {"Lk", "Lu"},   {"Jhn", "Joh"}, {"Mrk", "Mr"},    {"Ezk", "Eze"},   {"Rv", "Re"},
+                                {"Gn", "Ge"},   {"Lv", "Le"},   {"Nm", "Nu"},     {"Jgs", "Jg"},    {"1Sm", "1Sa"},
+                                {"2Sm", "2Sa"}, {"Jb", "Job"},  {"Prv", "Pr"},    {"Sg", "So"},     {"Dn", "Da"},
+                                {"Jl", "Joe"},  {"Hb", "Hab"},  {"Hg", "Hag"},    {"1Tm", "1Ti"},   {"2Tm", "2Ti"},
+                                {"1Pt", "1Pe"}, {"2Pt", "2Pe"}, {"Pss", "Ps"},    {"Qoh", "Ec"},    {"Cant", "So"}};
     for (const auto& alias : aliases) {
         Parsed p = Parse(std::string(alias[0]) + " 1:1");
         EXPECT_EQ(bible.FormatVerseRanges(p.ranges), std::string(alias[1]) + " 1:1") << alias[0];

@@ -328,6 +328,17 @@ TEST_F(BibleViewTest, AComparisonBibleIsChosenFromTheMenusAndNeverTheTabsOwn) {
     EXPECT_FALSE(Item(menu, Items().CompareVersion)->isEnabled());
 }
 
+TEST_F(BibleViewTest, SelectedTextIsSearchedInTheBibleShown) {
+    view_->GoToVerse(Verse(kJohn, 3, 16));
+    ASSERT_TRUE(view_->TextView()->FindInText(QStringLiteral("Text of"), true, false));
+    QMenu* menu = view_->PrepareContextMenu("", Verse(kJohn, 3, 16), "", "");
+    QAction* search = Item(menu, Actions().SearchSelected);
+    ASSERT_TRUE(search->isEnabled());
+    host_.Calls.clear();
+    search->trigger();
+    EXPECT_EQ(host_.Requests(), std::vector<std::string>{"search Text of KJV"});
+}
+
 TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     const int ge1v1 = Verse(kGenesis, 1, 1);
     view_->GoToVerse(ge1v1);
@@ -363,8 +374,11 @@ TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     commentaries->actions()[1]->trigger();
     books->actions()[0]->trigger();
     Item(menu, Actions().ShowAuthorDetail)->trigger();
+    EXPECT_TRUE(hebrew->isEnabled());
+    hebrew->trigger();
     EXPECT_EQ(host_.Requests(), (std::vector<std::string>{"commentary -1 0", "commentary 1 0",
-                                                          "references Easton 1 0,1", "info KJV"}));
+                                                          "references Easton 1 0,1", "info KJV",
+                                                          "search H1 KJVSL"}));
 
     // The last verse of a chapter has nothing to copy on to; a dictionary word looks itself up.
     const int ge1v31 = Verse(kGenesis, 1, 31);
@@ -379,7 +393,8 @@ TEST_F(BibleViewTest, TheContextMenuIsWrittenForTheVerseTheLinkAndTheWord) {
     EXPECT_FALSE(Item(menu, Items().BookReferences)->isEnabled());
     host_.Calls.clear();
     webster->trigger();
-    EXPECT_EQ(host_.Requests(), std::vector<std::string>{"book WebKZ 0 0"});
+    Item(menu, Items().SearchStrongsG)->trigger();
+    EXPECT_EQ(host_.Requests(), (std::vector<std::string>{"book WebKZ 0 0", "search G7 KJVSL"}));
 }
 
 TEST_F(BibleViewTest, TheCopyFromMenuOfALongChapterComesInGroupsOfTwenty) {

@@ -166,5 +166,25 @@ TEST_F(TabAppearanceTest, TheTabShapeFollowsTheSetting) {
     }
 }
 
+TEST_F(TabAppearanceTest, CaptionsInTheDesktopsColourStayReadableOnEveryTab) {
+    constexpr TColor yellow = RgbColor(255, 255, 0);
+    Settings().RzTabsCorrespondingColor = yellow;
+    Settings().RzTabsTextColor = kColorBtnText;
+    TModuleTabBar bar;
+    // A dark theme: light button text, which would hardly show on yellow.
+    QPalette dark = bar.palette();
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    bar.setPalette(dark);
+    Show(bar);
+    bar.SetTabCorresponding(2, true);
+    auto stored = [](const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); };
+    EXPECT_GE(ContrastRatio(stored(bar.TabTextColor(2)), yellow), kReadableContrast);
+    // A colour the user chose is drawn as chosen.
+    Settings().RzTabsTextColor = RgbColor(250, 250, 250);
+    bar.ApplyAppearance();
+    EXPECT_EQ(bar.TabTextColor(2), QColor(250, 250, 250));
+}
+
 }  // namespace
 }  // namespace kvx

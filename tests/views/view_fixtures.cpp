@@ -101,7 +101,8 @@ void TRecordingHost::ShowBookReferences(const TBookReferences& references) {
     LastReferences = references;
 }
 
-void TRecordingHost::ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) {
+void TRecordingHost::ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                                   const TZBSearchKeysData& /*query*/) {
     Calls.push_back(Format("list %s %s %zu", title.c_str(), bible ? bible->Abbreviation().c_str() : "-", verses.size()));
     LastVerseList = verses;
 }

@@ -78,7 +78,8 @@ public:
     void BibleWordDoubleClicked(const std::string& word) override { Calls.push_back("word " + word); }
     void ResourceWordDoubleClicked(const std::string& word) override { Calls.push_back("resword " + word); }
     TZBBibleModule* CurrentBible() override { return Bible; }
-    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses) override;
+    void ShowVerseList(const std::string& title, TZBBibleModule* bible, const TVerseList& verses,
+                       const TZBSearchKeysData& query) override;
     void SearchBible(const std::string& text, const TZBBibleModule* bible) override;
     void FollowResourceLink(const std::string& link) override { Calls.push_back("follow " + link); }
     TDesktop* Desktop() override { return &HostDesktop; }
