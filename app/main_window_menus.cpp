@@ -1,6 +1,7 @@
 // The main window's menus: the fixed commands that exist so far and the library
 // items that RebuildLibraryMenus fills from the module library.
 #include "app/main_window.h"
+#include "app/main_window_import.h"
 #include "app/main_window_user_modules.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ QAction* AddAction(QMenu* menu, const char* caption, const QKeySequence& shortcu
 void TMain::CreateMenus() {
     statusBar();
     CreateActions();
+    new TLegacyCommands(*this, context_.Help);  // the imports and the English-Strong's indexer
 
     auto todaysProverb = [this] {
         bibleView_->ShowTodaysProverb(QDate::currentDate().day());

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QTextBrowser>
 #include <cstdlib>
@@ -26,6 +27,8 @@
 #include "render/resource_page.h"
 #include "library/resource_panes.h"
 #include "views/bible_view.h"
+#include "views/english_strongs_window.h"
+#include "views/text_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
 #include "views/module_tab_bar.h"
@@ -263,6 +266,27 @@ void BM_VersePreview26(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(length);
 }
 BENCHMARK(BM_VersePreview26)->Unit(benchmark::kMicrosecond);
+
+// The English-Strong's indexer: Go on "wept" to its painted page (under 60 ms).
+void BM_IndexerGoPainted(benchmark::State& state) {
+    TModuleLibrary* library = Library();
+    if (!library) {
+        state.SkipWithError("the default library is not built");
+        return;
+    }
+    TSettings settings;
+    TQuietHost host;
+    TFormEnglishStrongs window(*library, settings, &host, {});
+    window.resize(600, 500);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.WordBox()->setEditText(QStringLiteral("wept"));
+        window.Go();
+        window.View()->Viewer()->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_IndexerGoPainted)->Unit(benchmark::kMillisecond);
 
 int CommentaryIndex(const std::string& abbreviation) {
     const auto& all = Library()->CommentaryModules();

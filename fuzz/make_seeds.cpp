@@ -13,6 +13,7 @@
 #include "modules/strongs_data_writer.h"
 #include "platform/file_util.h"
 #include "platform/profile_file.h"
+#include "tests/support/legacy_fixtures.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ int main(int argc, char** argv) {
 
     std::vector<TStrongsEntry> hebrew(40, {"\u05D0\u05D1", "ab"}), greek(30, {"\u03B1\u03B3", "ag"});
     Write(root / "strongs_data", "stgdat.zb4", BuildStrongsData(hebrew, greek));
+
+    // The old formats: a byte choosing the reader, then the file or text.
+    test::TOldModule oldBook;
+    oldBook.Entries = {std::string("See " + test::OldVerseLink({{1, 2}, {205, 0}})), std::nullopt};
+    oldBook.Titles = {"Alpha", "Beta"};
+    test::TOldModule oldComments = oldBook;
+    oldComments.Commentary = true;
+    Write(root / "legacy_formats", "commentary", std::string(1, '\0') + test::OldModuleBytes(oldComments));
+    Write(root / "legacy_formats", "book", std::string(1, '\1') + test::OldModuleBytes(oldBook));
+    Write(root / "legacy_formats", "links", "\2a " + test::OldVerseLink({{7, 3}}) + " #Ge 1:1, b & <c>");
+    std::string notes(1, '\3');
+    for (int i = 0; i < 16; ++i) notes += std::string(i % 3 ? "\0\0\0\0" : "\xFF\xFF\xFF\xFF", 4);
+    Write(root / "legacy_formats", "notes", notes + std::string("See #Ex 3:14 again\0", 19));
 
     TSettings settings;
     TProfileFile file;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <array>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ class TFrameBibleView : public QWidget {
     Q_OBJECT
 public:
     explicit TFrameBibleView(TViewHost* host, QWidget* parent = nullptr);
+    // What the word menu's English-Strong's indexer item opens (Windows-1252 word);
+    // the item is disabled while none is set.
+    void SetEnglishStrongsCommand(std::function<void(const std::string&)> open) { openIndexer_ = std::move(open); }
 
     // Everything the pane takes from the library: the Bibles, the lexicons, the
     // dictionary volumes, the Strong's data, the margin-link modules, the paragraph
@@ -219,6 +223,7 @@ private:
     bool IsKJVWord(const std::string& word) const;
 
     TViewHost* host_;
+    std::function<void(const std::string&)> openIndexer_;
     const TModuleLibrary* library_ = nullptr;
     std::vector<TZBBibleModule*> bibles_;
     TZBBibleModule* referenceBible_ = nullptr;

@@ -151,7 +151,9 @@ QMenu* TFrameBibleView::PrepareContextMenu(const std::string& link, int verse, c
     items.EngStrIndexer =
         item(menu, "PUEngStrIndexer", QStringLiteral("Open English-Strong's Indexer for \"%1\"").arg(AnsiText(word)));
     items.EngStrIndexer->setVisible(IsKJVWord(word));
-    items.EngStrIndexer->setEnabled(false);  // the indexer's window is not part of this program yet
+    items.EngStrIndexer->setEnabled(static_cast<bool>(openIndexer_));
+    if (openIndexer_)
+        connect(items.EngStrIndexer, &QAction::triggered, this, [this, word] { openIndexer_(word); });
     TZBDictionaryModule* volume = nullptr;
     int entry = -1;
     QAction* webster =

@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "views/view_display.h"
 
 namespace kvx {
 
-TFormImportProgress::TFormImportProgress(QWidget* parent)
+TFormImportProgress::TFormImportProgress(QWidget* parent, bool withStop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName("FormImportProgress");
     setWindowTitle(QStringLiteral("Build Progress"));
@@ -36,11 +37,26 @@ TFormImportProgress::TFormImportProgress(QWidget* parent)
     layout->addWidget(detail_);
     layout->addWidget(wait);
     layout->addWidget(bar_);
+    if (withStop) {
+        stopButton_ = new QPushButton(QStringLiteral("Stop"), this);
+        stopButton_->setObjectName(QStringLiteral("ButtonStop"));
+        connect(stopButton_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+        layout->addWidget(stopButton_, 0, Qt::AlignRight);
+    }
     setMinimumWidth(360);
 }
 
+void TFormImportProgress::Begin() {
+    stopRequested_ = false;
+    show();
+    Repaint();
+}
+
 void TFormImportProgress::Repaint() {
-    if (isVisible()) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!isVisible()) return;
+    // With a Stop button its click must come through; the window's modality keeps the
+    // other windows from taking input.
+    QApplication::processEvents(stopButton_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFormImportProgress::SetPassText(const std::string& text) {
@@ -61,6 +77,12 @@ void TFormImportProgress::SetRange(int min, int max) {
 void TFormImportProgress::SetPosition(int pos) {
     if (pos == bar_->value()) return;
     bar_->setValue(pos);
+    Repaint();
+}
+
+void TFormImportProgress::SetPositionText(int pos, const std::string& text) {
+    detail_->setText(AnsiText(text));
+    if (pos != bar_->value()) bar_->setValue(pos);
     Repaint();
 }
 

@@ -10,18 +10,28 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace kvx {
 
 class TFormImportProgress : public QDialog, public TBuildProgress {
     Q_OBJECT
 public:
-    explicit TFormImportProgress(QWidget* parent = nullptr);
+    // withStop: an import's "Stop" button, which asks the work to end between items.
+    explicit TFormImportProgress(QWidget* parent = nullptr, bool withStop = false);
 
     void SetPassText(const std::string& text) override;
     void SetDetailText(const std::string& text) override;
     void SetRange(int min, int max) override;
     void SetPosition(int pos) override;
+    void SetPositionText(int pos, const std::string& text) override;
+
+    // Shown, every other window of the program blocked until it hides; a Stop asked
+    // for earlier is forgotten.
+    void Begin();
+    bool StopRequested() const { return stopRequested_; }
+    void RequestStop() { stopRequested_ = true; }
+    QPushButton* StopButton() const { return stopButton_; }
 
     QLabel* PassLabel() const { return pass_; }
     QLabel* DetailLabel() const { return detail_; }
@@ -38,6 +48,8 @@ private:
     QLabel* pass_;
     QLabel* detail_;
     QProgressBar* bar_;
+    QPushButton* stopButton_ = nullptr;
+    bool stopRequested_ = false;
 };
 
 // Shows the window for the lifetime of the object, centred on its parent.

@@ -187,10 +187,10 @@ TEST(MainWindowCommands, ListActionsWritesEveryCommandAfterTheFirstIdlePassAndCl
     // Visible and disabled until the windows they open exist.
     for (const char* name :
          {"ActionBigSearch", "ActionTopicGuide",
-          "ActionESI", "ActionPrefs", "ActionTabsConfigure", "ActionMaxBible", "ActionMaxBooks", "ActionMaxCommentary",
+          "ActionPrefs", "ActionTabsConfigure", "ActionMaxBible", "ActionMaxBooks", "ActionMaxCommentary",
           "ActionLayoutCustom", "ActionGoBookmark1", "ActionSetBookmark0", "ActionClearBookmark5", "ActionSetTitles",
           "ActionMornDevotion", "ActionEveDevotion", "ActionPickDevotion",
-          "ActionImport3x", "ActionImport4x", "ActionImageViewer", "ActionConfigureFormat",
+          "ActionImageViewer", "ActionConfigureFormat",
           "ActionCopyCommentRange", "ActionCopyBookRange", "ActionPrintCommentary", "ActionPrintDict",
           "ActionExportVerseListVerses", "ActionCopyVerseListVerses", "ActionCopyVerseListReferences",
           "ActionPrintVerseListVerses"}) {
