@@ -254,6 +254,7 @@ TEST_F(ImageViewTest, FitModeZoomAndDoubleClick) {
     for (int i = 0; i < 30; ++i) viewer_.ActionZoomOut()->trigger();
     EXPECT_EQ(viewer_.ZoomPercent(), 1);
     EXPECT_EQ(viewer_.Picture()->size(), QSize(12, 9));
+    EXPECT_EQ(viewer_.Picture()->grab().toImage().pixelColor(11, 8), QColor(Qt::yellow));
     EXPECT_EQ(viewer_.Picture()->cursor().shape(), Qt::ArrowCursor);  // fits: nothing to drag
 
     // Fit mode: the picture fills the area, shrunk with its proportions.
@@ -265,6 +266,12 @@ TEST_F(ImageViewTest, FitModeZoomAndDoubleClick) {
     const TPictureSize fitted = FittedSize({1200, 900}, {area.width(), area.height()});
     EXPECT_EQ(viewer_.Picture()->PictureRect(), QRect(0, 0, fitted.Width, fitted.Height));
     EXPECT_TRUE(fitted.Width == area.width() || fitted.Height == area.height());
+    // What is painted: the picture inside its rectangle, nothing of it beyond.
+    const QImage shot = viewer_.Picture()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(fitted.Width - 2, fitted.Height - 2), QColor(Qt::yellow));
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::yellow));
+    if (fitted.Height + 2 < area.height()) EXPECT_NE(shot.pixelColor(1, fitted.Height + 2), QColor(Qt::yellow));
+    if (fitted.Width + 2 < area.width()) EXPECT_NE(shot.pixelColor(fitted.Width + 2, 1), QColor(Qt::yellow));
     EXPECT_EQ(viewer_.Picture()->cursor().shape(), Qt::ArrowCursor);
 
     // The wheel changes the zoom but not the picture.
