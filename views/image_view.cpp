@@ -503,6 +503,7 @@ bool TImageViewForm::eventFilter(QObject* watched, QEvent* event) {
         }
         default: break;
     }
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) UpdatePointer();
     if (watched != picture_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress: {

@@ -356,6 +356,26 @@ TEST_F(ImageViewTest, CopyPutsThePictureOnTheClipboard) {
                                   "Send Image Link to Editor"}));
 }
 
+TEST_F(ImageViewTest, KeysWorkFromTheTree) {
+    viewer_.LoadImageFolder(images_);
+    ASSERT_TRUE(viewer_.ShowImage("Maps/Jerusalem.jpg"));
+    QApplication::setActiveWindow(&viewer_);
+    viewer_.Tree()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(viewer_.Tree(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(300, 200));
+    QTest::keyClick(viewer_.Tree(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(viewer_.ZoomPercent(), 95);
+    EXPECT_EQ(viewer_.Picture()->size(), QSize(285, 190));
+    QTest::keyClick(viewer_.Tree(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(viewer_.Picture()->size(), QSize(300, 200));
+    // The arrow keys walk the tree, each picture shown as it is reached.
+    QTest::keyClick(viewer_.Tree(), Qt::Key_Up);
+    EXPECT_EQ(viewer_.CurrentImageTitle(), "");  // "Holy Land", a folder
+    QTest::keyClick(viewer_.Tree(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer_.isVisible());
+}
+
 TEST_F(ImageViewTest, SendsTheLinkToTheEditorOnlyWhileAnEntryIsOpen) {
     viewer_.LoadImageFolder(images_);
     ASSERT_TRUE(viewer_.ShowImage("Bread & Wine.bmp"));
