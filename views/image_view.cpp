@@ -273,7 +273,8 @@ void TImageViewForm::KeepSelectionVisible() {
 }
 
 void TImageViewForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) KeepSelectionVisible();
+    // The desktop's colours changed: the tree's copy of its selection colours follows.
+    if (event->type() == QEvent::PaletteChange) KeepSelectionVisible();
     QWidget::changeEvent(event);
 }
 

@@ -144,6 +144,24 @@ TEST_F(ImageViewTest, StartsEmptyAndLoadsTheFolderIntoASortedTree) {
     EXPECT_EQ(top->child(2)->child(1)->text(0), "Jerusalem");
 }
 
+TEST_F(ImageViewTest, TheSelectionLooksTheSameWhenTheTreeLosesTheFocus) {
+    const QPalette saved = QApplication::palette();
+    // A desktop whose inactive selection is pale, before and after the viewer exists.
+    QPalette pale = saved;
+    pale.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xDD, 0xDD, 0xDD));
+    pale.setColor(QPalette::Active, QPalette::Highlight, QColor(0x20, 0x40, 0xA0));
+    QApplication::setPalette(pale);
+    {
+        TImageViewForm viewer;
+        EXPECT_EQ(viewer.Tree()->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x20, 0x40, 0xA0));
+        pale.setColor(QPalette::Active, QPalette::Highlight, QColor(0x90, 0x10, 0x10));
+        QApplication::setPalette(pale);
+        QApplication::processEvents();
+        EXPECT_EQ(viewer.Tree()->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x90, 0x10, 0x10));
+    }
+    QApplication::setPalette(saved);
+}
+
 TEST_F(ImageViewTest, LinksShowPicturesAndFolders) {
     viewer_.LoadImageFolder(images_);
     ASSERT_TRUE(viewer_.ShowImage("MAPS\\JERUSALEM.JPG"));
