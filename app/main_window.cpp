@@ -34,6 +34,7 @@
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/image_view.h"
 #include "views/verse_list_view.h"
 
 namespace kvx {
@@ -184,6 +185,18 @@ bool TMain::RunStartupSequence() {
         Fail(load.Message);
         return false;
     }
+
+    SetSplashStatus("Initializing Images");
+    imageViewer_ = std::make_unique<TImageViewForm>();
+    imageViewer_->SetCentreOn(this);
+    imageViewer_->SetPlacementFile(settingsFile_);
+    AttachImagesMenu(Menu("Images"), *imageViewer_, context_.ProgramFolder + "Images");
+    BindAction("ActionImageViewer", {[this] {
+                                         imageViewer_->show();
+                                         imageViewer_->raise();
+                                         imageViewer_->activateWindow();
+                                     },
+                                     [this] { return imageViewer_ && imageViewer_->ImageCount() > 0; }});
 
     SetSplashStatus("Initializing");
     library_.ApplyModuleFlags(Settings().HiddenTabs, Settings().ExcludeFromLinking);

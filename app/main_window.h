@@ -37,6 +37,7 @@ class TFrameBibleView;
 class TFrameCommentView;
 class TFrameDictView;
 class TFrameVerseListView;
+class TImageViewForm;
 class TSplashWindow;
 class TFormQuickStart;
 class TFormCheckUpdateReminder;
@@ -363,6 +364,8 @@ private:
     QPointer<TFormCheckUpdateReminder> updateReminder_;
 
     std::unique_ptr<TSearchPanels> search_;
+    // A window of its own (no parent), so that it has its own task-bar entry.
+    std::unique_ptr<TImageViewForm> imageViewer_;
     bool startupSucceeded_ = false;
     bool idleQueued_ = false;
     bool firstIdleDone_ = false;

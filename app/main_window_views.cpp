@@ -21,6 +21,8 @@
 #include "views/bible_view.h"
 #include "views/comment_view.h"
 #include "views/dict_view.h"
+#include "views/image_view.h"
+#include "library/image_folder.h"
 #include "views/verse_list_view.h"
 #include "views/view_display.h"
 
@@ -214,8 +216,8 @@ void TMain::FollowResourceLink(const std::string& link) {
             Messages().Show(TMessageKind::Error, "", AnsiToUtf8(target.Message));
             return;
         case TResourceLinkTargetKind::Image:
-            // Without the image viewer no picture is at hand.
-            Messages().Show(TMessageKind::Error, "", kImageNotFoundMessage);
+            if (!imageViewer_ || !imageViewer_->ShowImage(ImageLinkFromPage(target.Image)))
+                Messages().Show(TMessageKind::Error, "", kImageNotFoundMessage);
             return;
         case TResourceLinkTargetKind::BookEntry:
             ShowBookEntry(*library_.BookModules()[static_cast<size_t>(target.Module)], target.Entry, 0);
