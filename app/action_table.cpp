@@ -8,7 +8,7 @@ namespace kvx {
 
 namespace {
 
-constexpr TActionSpec kActions[] = {
+constexpr TActionRow kActions[] = {
     // File
     {"ActionExportVerses", "Export Verses to File...", "", "File", "Export verses to a text or HTML file"},
     {"ActionExportVerseListVerses", "Export Verse from Verse List to File", "", "File",
@@ -161,7 +161,7 @@ constexpr TActionSpec kActions[] = {
     {"ActionPopVerseList", "Display Verse(s)...", "Shift+F5", "", "Show verses in a verse list"},
 };
 
-constexpr TMenuSpec kMenus[] = {
+constexpr TMenuRow kMenus[] = {
     {"File", "&File"},
     {"Edit", "&Edit"},
     {"View", "&View"},
@@ -178,13 +178,13 @@ constexpr TMenuSpec kMenus[] = {
 
 }  // namespace
 
-std::span<const TActionSpec> MainActionTable() { return kActions; }
+std::span<const TActionRow> MainActionTable() { return kActions; }
 
-std::span<const TMenuSpec> MainMenuTable() { return kMenus; }
+std::span<const TMenuRow> MainMenuTable() { return kMenus; }
 
-const TActionSpec* FindActionSpec(const std::string& name) {
-    for (const TActionSpec& spec : kActions)
-        if (name == spec.Name) return &spec;
+const TActionRow* FindActionSpec(const std::string& name) {
+    for (const TActionRow& row : kActions)
+        if (name == row.Name) return &row;
     return nullptr;
 }
 

@@ -9,7 +9,7 @@
 
 namespace kvx {
 
-struct TActionSpec {
+struct TActionRow {
     const char* Name;     // the action's object name, e.g. "ActionCopyVerses"
     const char* Caption;  // '&' marks the menu accelerator
     const char* Keys;     // portable key text; a second key after "; "
@@ -18,16 +18,16 @@ struct TActionSpec {
 };
 
 // Every action of the main window, in menu order.
-std::span<const TActionSpec> MainActionTable();
+std::span<const TActionRow> MainActionTable();
 
 // The row of that name; nullptr when there is none.
-const TActionSpec* FindActionSpec(const std::string& name);
+const TActionRow* FindActionSpec(const std::string& name);
 
 // The top-level menus in the order the menu bar shows them, with their accelerators.
-struct TMenuSpec {
-    const char* Path;     // as TActionSpec::Menu names it
+struct TMenuRow {
+    const char* Path;     // as TActionRow::Menu names it
     const char* Caption;  // as the menu bar shows it
 };
-std::span<const TMenuSpec> MainMenuTable();
+std::span<const TMenuRow> MainMenuTable();
 
 }  // namespace kvx

@@ -15,9 +15,9 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The keys of a row: "Alt+L; Alt+R" is two.
-QList<QKeySequence> KeysOf(const TActionSpec& spec) {
+QList<QKeySequence> KeysOf(const TActionRow& row) {
     QList<QKeySequence> keys;
-    for (const QKeySequence& key : QKeySequence::listFromString(Utf8(spec.Keys), QKeySequence::PortableText))
+    for (const QKeySequence& key : QKeySequence::listFromString(Utf8(row.Keys), QKeySequence::PortableText))
         if (!key.isEmpty()) keys << key;
     return keys;
 }
@@ -50,8 +50,8 @@ QMenu* TMain::EnsureMenu(const std::string& path) {
     QMenu* menu = nullptr;
     if (slash == std::string::npos) {
         QString caption = QString::fromStdString(path);
-        for (const TMenuSpec& spec : MainMenuTable())
-            if (path == spec.Path) caption = Utf8(spec.Caption);
+        for (const TMenuRow& row : MainMenuTable())
+            if (path == row.Path) caption = Utf8(row.Caption);
         menu = menuBar()->addMenu(caption);
     } else {
         menu = EnsureMenu(path.substr(0, slash))->addMenu(QString::fromStdString(path.substr(slash + 1)));
@@ -62,27 +62,27 @@ QMenu* TMain::EnsureMenu(const std::string& path) {
 }
 
 void TMain::CreateActions() {
-    for (const TMenuSpec& spec : MainMenuTable()) EnsureMenu(spec.Path);
-    for (const TActionSpec& spec : MainActionTable()) {
-        const std::string menuPath = spec.Menu;
-        if (std::string_view(spec.Name) == "-") {
+    for (const TMenuRow& row : MainMenuTable()) EnsureMenu(row.Path);
+    for (const TActionRow& row : MainActionTable()) {
+        const std::string menuPath = row.Menu;
+        if (std::string_view(row.Name) == "-") {
             EnsureMenu(menuPath)->addSeparator();
             continue;
         }
-        auto* action = new QAction(Utf8(spec.Caption), this);
-        action->setObjectName(Utf8(spec.Name));
-        action->setShortcuts(KeysOf(spec));
+        auto* action = new QAction(Utf8(row.Caption), this);
+        action->setObjectName(Utf8(row.Name));
+        action->setShortcuts(KeysOf(row));
         // One binding per key, for the whole window: the panes show these keys in their
         // menus but leave them to the main window, which acts on the focused pane.
         action->setShortcutContext(Qt::WindowShortcut);
-        if (*spec.Hint) {
-            action->setStatusTip(Utf8(spec.Hint));
-            action->setToolTip(Utf8(spec.Hint));
+        if (*row.Hint) {
+            action->setStatusTip(Utf8(row.Hint));
+            action->setToolTip(Utf8(row.Hint));
         }
         action->setEnabled(false);
         if (menuPath.empty()) addAction(action);  // keys only
         else EnsureMenu(menuPath)->addAction(action);
-        connect(action, &QAction::triggered, this, [this, name = std::string(spec.Name)] {
+        connect(action, &QAction::triggered, this, [this, name = std::string(row.Name)] {
             const auto rule = rules_.find(name);
             // A command that cannot run now does nothing, even from a key pressed before
             // the idle pass caught up.
@@ -91,7 +91,7 @@ void TMain::CreateActions() {
             rule->second.Execute();
             actionsDirty_ = true;
         });
-        actions_[spec.Name] = action;
+        actions_[row.Name] = action;
     }
     qApp->installEventFilter(this);
 }
@@ -140,13 +140,13 @@ std::string TMain::ActionListing() const {
     for (const auto& [path, menu] : menus_)
         for (const QAction* action : menu->actions()) paths[action] = path;
     std::string out;
-    for (const TActionSpec& spec : MainActionTable()) {
-        if (std::string_view(spec.Name) == "-") continue;
-        const QAction* action = Action(spec.Name);
+    for (const TActionRow& row : MainActionTable()) {
+        if (std::string_view(row.Name) == "-") continue;
+        const QAction* action = Action(row.Name);
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
         const auto path = paths.find(action);
-        out += std::string(spec.Name) + '\t' + action->text().toStdString() + '\t' +
+        out += std::string(row.Name) + '\t' + action->text().toStdString() + '\t' +
                keys.join(QStringLiteral("; ")).toStdString() + '\t' + (action->isEnabled() ? "enabled" : "disabled") +
                '\t' + (action->isChecked() ? "checked" : "unchecked") + '\t' +
                (path == paths.end() ? std::string() : path->second) + '\n';

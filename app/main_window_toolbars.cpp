@@ -29,12 +29,12 @@ namespace kvx {
 namespace {
 
 // In the order of TToolbar, with their object names (the key prefixes of "ControlBar").
-struct TToolbarSpec {
+struct TToolbarRow {
     const char* Name;
     const char* Title;
     const char* Switch;
 };
-constexpr TToolbarSpec kToolbars[kToolbarCount] = {
+constexpr TToolbarRow kToolbars[kToolbarCount] = {
     {"gtv", "Go To Verse", "ActionViewGoToVerse"},
     {"qbs", "Quick Bible Search", "ActionViewQuickBibleSearch"},
     {"tbl", "Layout and Tabs", "ActionViewLayoutButtons"},
@@ -158,7 +158,7 @@ QMenu* TMain::createPopupMenu() {
     // The strip's menu holds the five switches, brought up to date first.
     UpdateActions();
     auto* menu = new QMenu(this);
-    for (const TToolbarSpec& spec : kToolbars) menu->addAction(Action(spec.Switch));
+    for (const TToolbarRow& bar : kToolbars) menu->addAction(Action(bar.Switch));
     return menu;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "modules/legacy_format.h"
+#include "modules/user_module.h"
 #include "modules/legacy_modules.h"
 #include "modules/resource_format.h"
 #include "modules/resource_module_writer.h"
@@ -245,7 +246,7 @@ int ConvertOldVerseLinks(std::string& text, const TZBBibleModule& bible) {
 }
 
 std::vector<std::string> ConvertNoteLines(const std::string& note, const TZBBibleModule& bible, int& links) {
-    std::vector<std::string> lines = legacy::SplitTextLines(note);
+    std::vector<std::string> lines = SplitTextLines(note);
     for (std::string& line : lines) {
         line = ReplaceAll(line, "&", "&amp;");
         line = ReplaceAll(line, "<", "&lt;");
@@ -447,7 +448,7 @@ TLegacyImportResult Import4xModule(const std::string& fileName, const TLegacyImp
                 continue;
             }
             result.VerseLinks += ConvertOldVerseLinks(text, *options.Bible);
-            source.Entries.push_back({title, legacy::SplitTextLines(text)});
+            source.Entries.push_back({title, SplitTextLines(text)});
             ++result.Entries;
         }
     } catch (const EImportStopped& e) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "modules/legacy_format.h"
+#include "modules/user_module.h"
 #include "platform/ansi_text.h"
 #include "platform/file_util.h"
 
@@ -36,22 +37,6 @@ std::string ShortString(const uint8_t* header, size_t offset, size_t max) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitTextLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-    }
-    return lines;
-}
 
 std::string InflateLegacyBlock(const uint8_t* data, size_t length, size_t cap, const char* what) {
     z_stream z{};

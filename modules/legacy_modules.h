@@ -128,8 +128,4 @@ protected:
 // and a stream that is damaged or does not end; raises EDamagedEntry naming `what`.
 std::string InflateLegacyBlock(const uint8_t* data, size_t length, size_t cap, const char* what);
 
-// Text split at CR LF, LF or CR, as the old program split its string lists: no
-// empty last line after a final break.
-std::vector<std::string> SplitTextLines(const std::string& text);
-
 }  // namespace kvx::legacy

@@ -86,7 +86,8 @@ std::map<QString, QStringList> BoundKeys(TMain& main) {
     for (QAction* action : main.menuBar()->actions())
         if (action->menu()) menu(action->menu());
     for (QWidget* widget : main.findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(widget)) continue;
+        // Windows of their own (the indexer, the editor) bind keys in their own window.
+        if (qobject_cast<QMenu*>(widget) || widget->window() != &main) continue;
         for (QAction* action : widget->actions()) take(action);
     }
     for (QShortcut* shortcut : main.findChildren<QShortcut*>())
@@ -107,15 +108,15 @@ TEST(MainWindowCommands, EveryTableRowIsOneActionWithItsCaptionKeysAndMenu) {
     TStarted started;
     TMain& main = started.Main();
     std::set<std::string> names;
-    for (const TActionSpec& spec : MainActionTable()) {
-        if (std::string(spec.Name) == "-") continue;
-        EXPECT_TRUE(names.insert(spec.Name).second) << spec.Name;
-        QAction* action = main.Action(spec.Name);
-        ASSERT_NE(action, nullptr) << spec.Name;
-        if (*spec.Menu) {
-            QMenu* menu = main.Menu(spec.Menu);
-            ASSERT_NE(menu, nullptr) << spec.Menu;
-            EXPECT_TRUE(menu->actions().contains(action)) << spec.Name;
+    for (const TActionRow& row : MainActionTable()) {
+        if (std::string(row.Name) == "-") continue;
+        EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+        QAction* action = main.Action(row.Name);
+        ASSERT_NE(action, nullptr) << row.Name;
+        if (*row.Menu) {
+            QMenu* menu = main.Menu(row.Menu);
+            ASSERT_NE(menu, nullptr) << row.Menu;
+            EXPECT_TRUE(menu->actions().contains(action)) << row.Name;
         }
     }
 }
@@ -152,7 +153,7 @@ TEST(MainWindowCommands, ListActionsWritesEveryCommandAfterTheFirstIdlePassAndCl
     const auto rows = ListActions(install, err);
     ASSERT_FALSE(rows.empty()) << err;
     size_t count = 0;
-    for (const TActionSpec& spec : MainActionTable()) count += std::string(spec.Name) != "-";
+    for (const TActionRow& row : MainActionTable()) count += std::string(row.Name) != "-";
     EXPECT_EQ(rows.size(), count);
     struct TExpected {
         const char* name;
