@@ -168,7 +168,7 @@ bool TMain::RunStartupSequence() {
     // The toolbars' stored places win over those of the restored layout.
     ApplyToolbarPlaces(ReadControlBar(profile, DesignedToolbarPlaces()).value_or(DesignedToolbarPlaces()));
     exportHistory_ = ReadHistoryList(profile, kHistoryExport);
-    for (const char* section : {kInfoFormSection, kTocFormSection})
+    for (const char* section : {kInfoFormSection, kTocFormSection, kEditorFormSection})
         if (auto placement = ReadWindowPlacement(profile, section)) placements_[section] = *placement;
     if (auto placement = ReadWindowPlacement(profile, kMainFormSection)) {
         const QRect stored(placement->Left, placement->Top, placement->Right - placement->Left,

@@ -255,6 +255,11 @@ private:
     TFocusedDisplay FocusedDisplay() const;
 
 public:
+    // A window of the program at its kept placement (centred on the main window until
+    // the user places it), and its placement kept for the exit write.
+    void PlaceWindow(QWidget& window, const char* section);
+    void RememberPlacement(const char* section, const QWidget& window);
+
     // Verses the verse dialog chose.
     struct TChosenVerses {
         TZBBibleModule* Bible = nullptr;
@@ -352,7 +357,6 @@ private:
     bool hotKeyBusy_ = false;  // a press is being handled; a second one only brings the dialog forward
     // Window placements read at start, for the windows made later, and written at exit.
     std::map<std::string, TWindowPlacement> placements_;
-    void PlaceWindow(QWidget& window, const char* section);
     void RememberWindowPlacements();
     void BindWindowActions();
     QAction* actionDevotionalProverb_ = nullptr;

@@ -39,12 +39,15 @@ TUserModuleCommands::TUserModuleCommands(TMain& main) : QObject(&main), main_(ma
 
 bool TUserModuleCommands::EditorShowing() const { return editor_ && editor_->isVisible(); }
 
+const QWidget* TUserModuleCommands::ExistingEditorWindow() const { return editor_; }
+
 TEditorForm& TUserModuleCommands::Editor() {
     if (!editor_) {
         editor_ = new TEditorForm(main_.Messages(), *main_.Library().KJVBible(), &main_);
         editor_->setWindowFlag(Qt::Window);
         editor_->installEventFilter(this);
         editor_->SetDraftFile(main_.SettingsFolder() + kDraftFileName);
+        main_.PlaceWindow(*editor_, kEditorFormSection);
         connect(editor_, &TEditorForm::EntrySaved, this, [this](TZBDictionaryModule* module, int entry) {
             if (module->IsCommentary()) {
                 const int index = main_.Library().IndexOfCommentary(module);
@@ -119,6 +122,7 @@ bool TUserModuleCommands::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == editor_ && event->type() == QEvent::Hide) main_.RememberPlacement(kEditorFormSection, *editor_);
     if (watched == editor_ && (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
         main_.CommentaryView()->UpdateEditCommands();
         main_.BookView()->UpdateEditCommands();

@@ -1,7 +1,7 @@
 // The main window's part in user modules: the editor (made on first use) and the
 // build progress window, the panes' user-module commands connected to them, the
 // close of the main window waiting for the editor's agreement, the create and
-// rename commands of the File menu, and the refresh after a change.
+// rename commands, and the refresh after a change.
 #pragma once
 
 #include <QObject>
@@ -9,8 +9,12 @@
 #include "views/editor_link.h"
 
 class QMenu;
+class QWidget;
 
 namespace kvx {
+
+// The settings section that keeps the editor's placement.
+inline constexpr const char* kEditorFormSection = "EditorForm";
 
 class TEditorForm;
 class TFormImportProgress;
@@ -35,6 +39,7 @@ public:
     void RenameUserModule(TZBDictionaryModule& module);
     // The editor is up: modules may not be renamed or deleted under it.
     bool EditorShowing() const;
+    const QWidget* ExistingEditorWindow() const;
     void OpenCommentaryEditor(int userIndex, int entry);
     // The program is made to close: the editor's unsaved text goes to its draft.
     void KeepDraftForForcedClose();

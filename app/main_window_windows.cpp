@@ -49,9 +49,14 @@ void TMain::PlaceWindow(QWidget& window, const char* section) {
     if (p.Maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
+void TMain::RememberPlacement(const char* section, const QWidget& window) { placements_[section] = PlacementOf(window); }
+
 void TMain::RememberWindowPlacements() {
     if (infoWindow_ && infoWindow_->isVisible()) placements_[kInfoForm] = PlacementOf(*infoWindow_);
     if (tocWindow_ && tocWindow_->isVisible()) placements_[kTocForm] = PlacementOf(*tocWindow_);
+    if (const auto* userModules = findChild<TUserModuleCommands*>())
+        if (const QWidget* editor = userModules->ExistingEditorWindow(); editor && editor->isVisible())
+            placements_[kEditorFormSection] = PlacementOf(*editor);
 }
 
 TFormInfoWindow* TMain::InfoWindow() {

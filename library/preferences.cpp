@@ -210,10 +210,12 @@ TPreferencesApplied ApplyPreferences(const TPreferences& p, TSettings& s, const 
         redraw = true;
     }
     // 10. Margin links.
-    const bool links = SetFlags(library.BookModules(), p.BookLinks, &TZBDictionaryModule::Linked,
-                                &TZBDictionaryModule::SetLinked) |
-                       SetFlags(library.CommentaryModules(), p.CommentaryLinks, &TZBDictionaryModule::Linked,
-                                &TZBDictionaryModule::SetLinked);
+    // Both lists are set, whatever the first says.
+    const bool bookLinks =
+        SetFlags(library.BookModules(), p.BookLinks, &TZBDictionaryModule::Linked, &TZBDictionaryModule::SetLinked);
+    const bool commentaryLinks = SetFlags(library.CommentaryModules(), p.CommentaryLinks, &TZBDictionaryModule::Linked,
+                                          &TZBDictionaryModule::SetLinked);
+    const bool links = bookLinks || commentaryLinks;
     if (links) {
         applied.RedrawBible = applied.RedrawBooks = applied.RedrawCommentaries = true;
         redraw = true;

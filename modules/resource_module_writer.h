@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bible_module.h"
@@ -57,6 +58,10 @@ struct TResourceBuildReport {
 // title nor text. Every slot of a book is Filled. The module's title list names the
 // Filled slots only.
 struct TResourceSlot {
+    TResourceSlot() = default;
+    TResourceSlot(std::string title, std::string text, bool filled)
+        : Title(std::move(title)), Text(std::move(text)), Filled(filled) {}
+
     std::string Title;
     std::string Text;
     bool Filled = false;

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/main_window_user_modules.h"
 #include "app/program_entry.h"
+#include "library/settings_windows.h"
 #include "platform/exception.h"
 #include "tests/app/main_window_harness.h"
 #include "views/editor_form.h"
@@ -70,10 +71,18 @@ TEST(MainWindowUserModules, CreateEditAndCloseOnlyWhenTheEditorAgrees) {
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->Modified());
+    // Where the user put the editor is kept for the next run.
+    editor->move(editor->x() + 37, editor->y() + 23);
+    const QRect placed = editor->normalGeometry().isValid() ? editor->normalGeometry() : editor->geometry();
     // No closes the editor, then the main window.
     run.Messages.DialogAnswer = [](QDialog&) { return int(QMessageBox::No); };
     run.Close();
     EXPECT_FALSE(editor->isVisible());
+    const std::optional<TWindowPlacement> kept =
+        ReadWindowPlacement(TProfileFile::Load(install.SettingsFile()), kEditorFormSection);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->Left, placed.left());
+    EXPECT_EQ(kept->Top, placed.top());
 }
 
 TEST(MainWindowUserModules, EditOptionTakesAModuleAndAnEntry) {
