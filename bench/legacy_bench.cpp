@@ -12,6 +12,7 @@
 #include "library/english_strongs.h"
 #include "modules/legacy_import.h"
 #include "modules/legacy_modules.h"
+#include "tests/refs/standard_bible.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/legacy_fixtures.h"
 
@@ -21,11 +22,6 @@ namespace {
 test::TempDir& Folder() {
     static test::TempDir dir;
     return dir;
-}
-
-const TZBBibleModule& Bible() {
-    static TZBBibleModule bible(test::WriteBible(Folder(), test::StandardBibleSource()));
-    return bible;
 }
 
 // Prose from a vocabulary of 20,000 made-up words, the frequent ones at its front.
@@ -84,7 +80,7 @@ void RunImport(benchmark::State& state, bool noteSet) {
     for (auto _ : state) {
         test::TempDir out;
         TLegacyImportOptions options;
-        options.Bible = &Bible();
+        options.Bible = &test::StandardBible();
         options.UserFolder = out.Path();
         options.NowText = "now";
         const std::string abbreviation = "B" + std::to_string(round++);

@@ -8,6 +8,7 @@
 
 #include "modules/user_module.h"
 #include "refs/verse_links.h"
+#include "tests/refs/standard_bible.h"
 #include "tests/support/fixtures.h"
 
 namespace kvx {
@@ -16,11 +17,6 @@ namespace {
 test::TempDir& Folder() {
     static test::TempDir dir;
     return dir;
-}
-
-const TZBBibleModule& Bible() {
-    static TZBBibleModule bible(test::WriteBible(Folder(), test::StandardBibleSource()));
-    return bible;
 }
 
 // Words of prose: a vocabulary of 20,000, a few frequent, most rare.
@@ -46,16 +42,16 @@ std::string Paragraph(std::mt19937& random, size_t bytes) {
 TZBDictionaryModule& Commentary() {
     static std::unique_ptr<TZBDictionaryModule> module = [] {
         const std::string folder = Folder().File("cmt");
-        CreateUserCommentary("Notes", "NOTES", folder, Bible());
+        CreateUserCommentary("Notes", "NOTES", folder, test::StandardBible());
         auto m = OpenResourceModule(folder + "/NOTES.zb5cmty");
         std::mt19937 random(3);
         TResourceEntryList entries;
         // 5 MB over two thirds of the verses.
         for (int v = 1; v <= kStandardVerseCount; ++v) {
             if (v % 3 == 0) continue;
-            entries.push_back({Bible().VerseReference(v), std::vector<std::string>{Paragraph(random, 240)}});
+            entries.push_back({test::StandardBible().VerseReference(v), std::vector<std::string>{Paragraph(random, 240)}});
         }
-        Rebuild(*m, entries, &Bible());
+        Rebuild(*m, entries, &test::StandardBible());
         return m;
     }();
     return *module;
@@ -65,7 +61,7 @@ void BM_SaveCommentIn5MBCommentary(benchmark::State& state) {
     TZBDictionaryModule& module = Commentary();
     int round = 0;
     for (auto _ : state) {
-        const bool saved = SaveEntry(module, "A note, round " + std::to_string(++round), 2, &Bible());
+        const bool saved = SaveEntry(module, "A note, round " + std::to_string(++round), 2, &test::StandardBible());
         benchmark::DoNotOptimize(saved);
     }
     state.counters["file_MB"] = static_cast<double>(test::ReadBytes(module.FileName()).size()) / 1e6;
@@ -74,16 +70,16 @@ BENCHMARK(BM_SaveCommentIn5MBCommentary)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_AddEntryTo5000EntryBook(benchmark::State& state) {
     const std::string folder = Folder().File("book");
-    CreateUserBook("Book", "BOOK", folder, Bible());
+    CreateUserBook("Book", "BOOK", folder, test::StandardBible());
     auto module = OpenResourceModule(folder + "/BOOK.zb5book");
     std::mt19937 random(5);
     TResourceEntryList entries;
     for (int i = 0; i < 5000; ++i)
         entries.push_back({"Title " + std::to_string(i), std::vector<std::string>{Paragraph(random, 200)}});
-    Rebuild(*module, entries, &Bible());
+    Rebuild(*module, entries, &test::StandardBible());
     int round = 0;
     for (auto _ : state) {
-        const bool added = AddEntry(*module, "New " + std::to_string(++round), Bible());
+        const bool added = AddEntry(*module, "New " + std::to_string(++round), test::StandardBible());
         benchmark::DoNotOptimize(added);
     }
 }
@@ -96,20 +92,20 @@ std::string TypedText(int links, size_t bytes) {
     const size_t between = bytes / static_cast<size_t>(links);
     for (int i = 0; i < links; ++i) {
         text += Paragraph(random, between - 20);
-        text += " #" + Bible().VerseReference(1 + static_cast<int>(random() % kStandardVerseCount)) + "| ";
+        text += " #" + test::StandardBible().VerseReference(1 + static_cast<int>(random() % kStandardVerseCount)) + "| ";
     }
     return text;
 }
 
 void BM_StorageFormOf100kBWith500Links(benchmark::State& state) {
     const std::string typed = TypedText(500, 100000);
-    for (auto _ : state) benchmark::DoNotOptimize(EditableToVerseLinks(typed, Bible()));
+    for (auto _ : state) benchmark::DoNotOptimize(EditableToVerseLinks(typed, test::StandardBible()));
     state.counters["kB"] = static_cast<double>(typed.size()) / 1e3;
 }
 BENCHMARK(BM_StorageFormOf100kBWith500Links)->Unit(benchmark::kMillisecond);
 
 void BM_EditableFormOf200Links(benchmark::State& state) {
-    const std::string stored = EditableToVerseLinks(TypedText(200, 40000), Bible());
+    const std::string stored = EditableToVerseLinks(TypedText(200, 40000), test::StandardBible());
     for (auto _ : state) benchmark::DoNotOptimize(VerseLinksToEditable(stored));
 }
 BENCHMARK(BM_EditableFormOf200Links)->Unit(benchmark::kMicrosecond);

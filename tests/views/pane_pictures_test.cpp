@@ -53,6 +53,13 @@ protected:
             if (b->Abbreviation() == abbreviation) return b.get();
         return nullptr;
     }
+    // The book pane on the library, shown at that size.
+    void OpenBookPane(TFrameDictView& books, int height) {
+        books.SetHost(&host_);
+        books.SetLibrary(*library_);
+        books.SetBooks(library_->BookModules());
+        Open(books, 700, height);
+    }
     static int EntryTitled(const TZBDictionaryModule& book, const std::string& title) {
         const auto& titles = book.EntryTitles();
         return static_cast<int>(std::find(titles.begin(), titles.end(), title) - titles.begin());
@@ -104,10 +111,7 @@ TEST_F(PanePictures, MatthewHenryBesideJohn3KeepsTheVerseAcrossTabs) {
 
 TEST_F(PanePictures, NavesAaronInTheBookPane) {
     TFrameDictView books;
-    books.SetHost(&host_);
-    books.SetLibrary(*library_);
-    books.SetBooks(library_->BookModules());
-    Open(books, 700, 800);
+    OpenBookPane(books, 800);
     TZBDictionaryModule* nave = Book("Nave");
     ASSERT_NE(nave, nullptr);
     books.ShowBookEntry(*nave, EntryTitled(*nave, "AARON"));
@@ -119,10 +123,7 @@ TEST_F(PanePictures, NavesAaronInTheBookPane) {
 
 TEST_F(PanePictures, TheHebrewLexiconsFirstArticleSearchesItsNumber) {
     TFrameDictView books;
-    books.SetHost(&host_);
-    books.SetLibrary(*library_);
-    books.SetBooks(library_->BookModules());
-    Open(books, 700, 450);
+    OpenBookPane(books, 450);
     TZBDictionaryModule* hebrew = Book("StrHeb");
     ASSERT_NE(hebrew, nullptr);
     books.ShowBookEntry(*hebrew, EntryTitled(*hebrew, "H00001"));
